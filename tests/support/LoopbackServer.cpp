@@ -25,7 +25,7 @@ struct LoopbackServer::State {
         if (port < 0) throw std::runtime_error("No loopback port is free");
         origin = scheme + "://" + Address + ":" + std::to_string(port);
         thread = std::jthread([this] { server->listen_after_bind(); });
-        while (!Server->is_running()) std::this_thread::yield();
+        while (!server->is_running()) std::this_thread::yield();
     }
 
     void Respond(const httplib::Request& request, httplib::Response& response) {
