@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/Animated.h"
 #include "engine/animation/Parameter.h"
 
@@ -66,9 +68,13 @@ private:
 
     // For bindings, which must own the name that they pass.
     template <ParameterKind Kind, class Value>
-    void SetByName(const std::string& name, Value value) { Write(name, Kind, value); }
+    void SetByName(const std::string& name, Value value) {
+        Write(name, Kind, value);
+    }
     template <bool On>
-    void SwitchByName(const std::string& name) { Write(name, ParameterKind::Trigger, On); }
+    void SwitchByName(const std::string& name) {
+        Write(name, ParameterKind::Trigger, On);
+    }
 
     Machine _machine;
     bool _beginning = true;

@@ -1,5 +1,6 @@
 #include "engine/animation/BoundClip.h"
 
+#include "engine/reflect/ReadContext.h"
 #include "engine/runtime/Fault.h"
 
 namespace Vantel {
@@ -8,7 +9,8 @@ BoundClip::BoundClip(Shared<AnimationClip> clip, ReadContext& context) : _clip(s
     if (!context.object) throw DataError{"a clip needs an object to play on"};
     for (const auto& track : _clip->Tracks()) _tracks.emplace_back(track, context);
     for (const auto& call : _clip->Calls()) {
-        for (Binding& binding : Binding::Read(call.binding, context, {})) _calls.emplace_back(call.time, std::move(binding));
+        for (Binding& binding : Binding::Read(call.binding, context, {}))
+            _calls.emplace_back(call.time, std::move(binding));
     }
 }
 

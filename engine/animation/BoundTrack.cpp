@@ -54,7 +54,8 @@ void BoundTrack::Apply(float time, float weight) {
     if (!owner) return;
     if (!_curves.empty()) return Blend(*owner, time, weight);
 
-    const auto next = std::partition_point(_keys->begin() + 1, _keys->end(), [&](const auto& key) { return key.time <= time; });
+    const auto next =
+        std::partition_point(_keys->begin() + 1, _keys->end(), [&](const auto& key) { return key.time <= time; });
     const AuthoredKey* key = &*(next - 1);
     if (std::exchange(_assigned, key) != key) Assign(*owner, key->value);
 }

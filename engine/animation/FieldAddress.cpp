@@ -57,7 +57,8 @@ FieldAddress FieldAddress::Find(std::string_view address, SceneObject& from, con
     if (!object) place.Fail(fmt::format("no object '{}' has the field '{}'", objectName, fieldName));
 
     FieldAddress found = FieldOf(*object, type, fieldName);
-    if (channel >= found.field->channels) place.Fail(fmt::format("'{}' has no channel '{}'", fieldName, address.back()));
+    if (channel >= found.field->channels)
+        place.Fail(fmt::format("'{}' has no channel '{}'", fieldName, address.back()));
     found.channel = channel;
     return found;
 }

@@ -15,7 +15,8 @@ Parameter ReadParameter(const std::string& name, const Data& value) {
         case Data::Kind::Real: return {name, ParameterKind::Float, ReadAs<float>(value)};
         default: break;
     }
-    if (!value.IsText() || value.AsText() != "trigger") value.Fail("expected a value such as false, 0 or 0.0, or 'trigger'");
+    if (!value.IsText() || value.AsText() != "trigger")
+        value.Fail("expected a value such as false, 0 or 0.0, or 'trigger'");
     return {name, ParameterKind::Trigger};
 }
 
@@ -27,7 +28,8 @@ Shared<AnimationClip> ReadClip(const std::string& name, const Data& state, ReadC
 }
 
 StateGraph::State ReadState(const std::string& name, const Data& state, const Data& layer, ReadContext& context) {
-    AllowOnly(state, {"when", "next", "fade", "speed", "behaviours", "clip", "tracks", "events", "length", "loop", "ease"});
+    AllowOnly(state,
+              {"when", "next", "fade", "speed", "behaviours", "clip", "tracks", "events", "length", "loop", "ease"});
     std::vector<Data> behaviours = MemberOrNull(layer, "behaviours").Items();
     for (const Data& behaviour : MemberOrNull(state, "behaviours").Items()) behaviours.push_back(behaviour);
     return {.name = name,

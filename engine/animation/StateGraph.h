@@ -28,7 +28,7 @@ public:
 
     struct Layer {
         std::string name;
-        std::vector<State> states;        ///< At least one.
+        std::vector<State> states;       ///< At least one.
         std::vector<Transition> fromAny; ///< Of these only the first that holds counts.
     };
 

@@ -97,7 +97,8 @@ void TimelineDirector::SyncSounds(bool moving) {
     _sounding.resize(_stage.sources.size());
     const auto isDue = [&](std::size_t i) {
         const Timeline::PlacedSound& sound = _stage.timeline->Sounds()[i];
-        return moving && _time >= sound.start && _time < sound.end && _stage.sources[i] && _stage.sources[i]->IsActiveAndEnabled();
+        return moving && _time >= sound.start && _time < sound.end && _stage.sources[i] &&
+               _stage.sources[i]->IsActiveAndEnabled();
     };
     // All stops come first, as one source may play one sound after another.
     for (std::size_t i = 0; i < _sounding.size(); ++i) {

@@ -122,7 +122,8 @@ void AudioSource::Advance(double seconds) {
             playback.voice = Engine::Get<AudioSystem>().NewVoiceId();
             playback.heard = samples;
         }
-        if (Loops(playback) && samples->Frames() > 0) playback.position = std::fmod(playback.position, samples->Seconds());
+        if (Loops(playback) && samples->Frames() > 0)
+            playback.position = std::fmod(playback.position, samples->Seconds());
     }
     std::erase_if(_playbacks, [](const Playback& playback) {
         return !playback.paused && playback.position >= playback.clip->Samples()->Seconds();
@@ -154,7 +155,8 @@ void AudioSource::AddVoices(const Transform& listener, float listenerVolume, std
 float AudioSource::GainAt(float distance) const {
     if (_rolloff == Rolloff::Custom) return Clamp01(_rolloffCurve.Evaluate(InverseLerp(0, _maxDistance, distance)));
     if (distance <= _minDistance) return 1;
-    if (_rolloff == Rolloff::Linear) return distance < _maxDistance ? InverseLerp(_maxDistance, _minDistance, distance) : 0;
+    if (_rolloff == Rolloff::Linear)
+        return distance < _maxDistance ? InverseLerp(_maxDistance, _minDistance, distance) : 0;
     return _minDistance > 0 ? _minDistance / Clamp(distance, _minDistance, std::max(_minDistance, _maxDistance)) : 0;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerGroup.h"
 #include "engine/audio/SpectrumWindow.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
 namespace Vantel {

@@ -11,7 +11,8 @@ float Weight(SpectrumWindow window, float angle) {
     switch (window) {
         case SpectrumWindow::Hann: return 0.5f - 0.5f * std::cos(angle);
         case SpectrumWindow::BlackmanHarris:
-            return 0.35875f - 0.48829f * std::cos(angle) + 0.14128f * std::cos(2 * angle) - 0.01168f * std::cos(3 * angle);
+            return 0.35875f - 0.48829f * std::cos(angle) + 0.14128f * std::cos(2 * angle) -
+                   0.01168f * std::cos(3 * angle);
         case SpectrumWindow::Rectangular: break;
     }
     return 1;
@@ -33,7 +34,8 @@ SpectrumAnalyser::SpectrumAnalyser(std::size_t bands, SpectrumWindow window)
 
 SpectrumAnalyser::~SpectrumAnalyser() = default;
 
-void SpectrumAnalyser::Add(const AudioSamples& samples, std::size_t frame, int channel, float gain, std::span<float> bands) {
+void SpectrumAnalyser::Add(const AudioSamples& samples, std::size_t frame, int channel, float gain,
+                           std::span<float> bands) {
     channel = Clamp(channel, 0, samples.channels - 1);
     const std::size_t frames = samples.Frames();
     for (std::size_t i = 0; i < _weights.size(); ++i) {
@@ -41,7 +43,8 @@ void SpectrumAnalyser::Add(const AudioSamples& samples, std::size_t frame, int c
         _plan->input[i] = at < frames ? samples.values[at * samples.channels + channel] * _weights[i] : 0;
     }
     _plan->transform.transform(_plan->input.data(), _plan->output.data());
-    for (std::size_t i = 0; i < bands.size(); ++i) bands[i] += gain * std::sqrt(std::norm(_plan->output[i])) / bands.size();
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        bands[i] += gain * std::sqrt(std::norm(_plan->output[i])) / bands.size();
 }
 
 } // namespace Vantel

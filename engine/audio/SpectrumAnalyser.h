@@ -16,7 +16,9 @@ public:
     SpectrumAnalyser(std::size_t bands, SpectrumWindow window);
     ~SpectrumAnalyser();
 
-    bool Suits(std::size_t bands, SpectrumWindow window) const { return bands * 2 == _weights.size() && window == _window; }
+    bool Suits(std::size_t bands, SpectrumWindow window) const {
+        return bands * 2 == _weights.size() && window == _window;
+    }
 
     /// Adds to each band its strength around `frame`. A steady tone of amplitude 1 gives its band the window's mean.
     void Add(const AudioSamples& samples, std::size_t frame, int channel, float gain, std::span<float> bands);
