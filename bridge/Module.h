@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+
+namespace VantelWrapper {
+
+struct ModuleScene {
+    static void Describe(Vantel::Type<ModuleScene>& type);
+
+    std::string Name;
+    /// Becomes the active scene once it has loaded.
+    bool Primary = false;
+};
+
+/// Describes one module that the native host can open. The bridge finds them all in the resource folder `Path`.
+class Module final : public Vantel::Asset {
+public:
+    static constexpr const char* Path = "Modules";
+
+    static void Describe(Vantel::Type<Module>& type);
+
+    std::string Id;
+    /// In the order of loading.
+    std::vector<ModuleScene> Scenes;
+    /// The bundles to load, in place of the host's, in simulation and from the module picker.
+    std::vector<std::string> SimulationUrls;
+};
+
+} // namespace VantelWrapper

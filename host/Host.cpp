@@ -1,0 +1,109 @@
+#include "host/Host.h"
+
+#include <fmt/core.h>
+
+#include "bridge/NativeIntegration.h"
+#include "engine/device/DeviceState.h"
+#include "engine/net/WebRequest.h"
+#include "engine/runtime/Workers.h"
+#include "engine/scene/Scenes.h"
+#include "host/ExitStatus.h"
+#include "host/FrameStats.h"
+
+using namespace Vantel;
+
+namespace Halcyra {
+namespace {
+
+constexpr double StartLimit = 5;
+
+std::filesystem::path PackageBesideProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "package.vantel3d";
+}
+
+void MakeDataFolders(const std::filesystem::path& data) {
+    for (const char* name : {"persistent", "cache", "gallery", "host"}) {
+        std::error_code error;
+        std::filesystem::create_directories(data / name, error);
+        if (error) throw UsageError(fmt::format("Cannot make {}: {}", (data / name).string(), error.message()));
+    }
+}
+
+} // namespace
+
+Host::Host(Options options) : _options(std::move(options)) {
+    MakeDataFolders(_options.data);
+    _engine.emplace(EngineOptions{.package = PackageBesideProgram(),
+                                  .settings = _options.data / "settings.json",
+                                  .seed = _options.seed,
+                                  .onFault = [this](std::string_view text) { _output.WriteFault(text); }});
+    Engine::Get<FrameStats>();
+
+    DeviceState& device = DeviceState::Current();
+    device.screenWidth = _options.width;
+    device.screenHeight = _options.height;
+    AttachBackends();
+}
+
+Host::~Host() = default;
+
+void Host::AttachBackends() {
+    _engine->Attach<HttpClient>(_http);
+    _engine->Attach<SystemServices>(_system);
+    _engine->Attach<JavaRuntime>(_java);
+}
+
+void Host::Start() {
+    Scenes::Load(VantelWrapper::NativeIntegration::IntegrationScene);
+    if (!RunUntil([this] { return _app.BridgeReady(); }, StartLimit) && Running()) {
+        throw std::runtime_error("The bridge did not become ready");
+    }
+    if (!_options.module.empty()) {
+        _app.OpenSample(_options.module);
+    } else if (!_options.script) {
+        _app.ShowPicker();
+    }
+}
+
+void Host::Stop() {
+    _engine.reset();
+}
+
+bool Host::Running() const {
+    return !Engine::QuitRequested();
+}
+
+void Host::Step() {
+    // A frame waits for the disk, so that a run repeats. It cannot wait for a server, so it keeps to real time then.
+    Workers::WaitUntilIdle();
+    if (WebRequest::OpenNetworkTransfers() > 0) _pacer.WaitForFrame();
+    Advance(FramePacer::FrameTime);
+}
+
+void Host::Idle() {
+    Advance(_pacer.WaitForFrame());
+}
+
+void Host::RunFor(double seconds) {
+    RunUntil([] { return false; }, seconds);
+}
+
+bool Host::RunUntil(const std::function<bool()>& condition, double limit) {
+    // Frame times do not add up exactly, so the frame nearest to the limit is the last.
+    const double end = _time + limit - FramePacer::FrameTime / 2;
+    while (!condition()) {
+        if (_time >= end || !Running()) return false;
+        Step();
+    }
+    return true;
+}
+
+void Host::Advance(float seconds) {
+    if (!Running()) return;
+    _time += seconds;
+    _output.SetTime(_time);
+    DeviceState::Current().Hold(_pose.Rotation());
+    _engine->Step(seconds);
+}
+
+} // namespace Halcyra

@@ -1,0 +1,69 @@
+#include "engine/device/DeviceState.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
+#include "host/room/Room.h"
+#include "host/script/Commands.h"
+
+using namespace Vantel;
+
+namespace Halcyra {
+namespace {
+
+/// How far ahead `face floor` looks, in metres.
+constexpr float FloorDistance = 1.5f;
+
+void Pose(Host& host, Arguments& arguments) {
+    host.Pose().SetAngles({.yaw = arguments.Number(), .pitch = arguments.Number(), .roll = arguments.Number()});
+    host.Step();
+}
+
+void Walk(Host& host, Arguments& arguments) {
+    host.Pose().MoveTo({arguments.Number(), arguments.Number()});
+    host.Step();
+}
+
+Vec3 DirectionToObject(Host& host, const std::string& name) {
+    if (!host.RunUntil([&] { return static_cast<bool>(Scenes::FindObject(name)); }, ObjectWaitLimit)) {
+        throw std::runtime_error("there is no such object");
+    }
+    return Scenes::FindObject(name)->GetTransform().Position() - host.Pose().Position();
+}
+
+void Face(Host& host, Arguments& arguments) {
+    const std::string name = arguments.Rest();
+    PhonePose& pose = host.Pose();
+    if (name == "floor") {
+        pose.SetPitch(-Degrees(std::atan2(PhonePose::Height, FloorDistance)));
+    } else {
+        pose.LookAlong(name == "target" ? Room::TargetCenter - pose.Position() : DirectionToObject(host, name));
+    }
+    host.Step();
+}
+
+/// What may follow `phone`.
+Commands PhoneKeys() {
+    Commands keys;
+    keys["network"] = [](Host&, Arguments& value) { DeviceState::Current().online = value.Switch(); };
+    keys["focus"] = [](Host&, Arguments& value) { DeviceState::Current().SetFocus(value.Switch()); };
+    keys["language"] = [](Host&, Arguments& value) { DeviceState::Current().language = value.Word(); };
+    keys["donation"] = [](Host& host, Arguments& value) {
+        const int campaign = value.OneOf({"active", "inactive", "silent"});
+        host.App().GetDonations().SetCampaign(static_cast<Donations::Campaign>(campaign));
+    };
+    return keys;
+}
+
+void Phone(Host& host, Arguments& arguments) {
+    static const Commands keys = PhoneKeys();
+    const auto key = keys.find(arguments.Word());
+    if (key == keys.end()) throw UsageError("the phone has no such key");
+    key->second(host, arguments);
+}
+
+} // namespace
+
+void AddPhoneCommands(Commands& commands) {
+    commands.insert({{"pose", Pose}, {"walk", Walk}, {"face", Face}, {"phone", Phone}});
+}
+
+} // namespace Halcyra
