@@ -22,6 +22,9 @@ struct AssetContent {
 /// asset is just a class derived from this one with a `Describe` and a `VANTEL_TYPE`.
 class Asset : public Described {
 public:
+    /// Makes an asset of the content's type and loads it.
+    static Shared<Asset> Make(std::string name, AssetContent content, ReadContext& context);
+
     /// The file's name, without folders and extension.
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }

@@ -74,7 +74,6 @@ private:
     struct Slot {
         Entry entry;
         Shared<Asset> asset;
-        bool loading = false;
     };
 
     std::size_t IndexOf(std::string_view path) const;

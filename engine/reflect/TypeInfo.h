@@ -48,7 +48,7 @@ struct TypeInfo {
     const OperationInfo* FindOperation(std::string_view operation) const;
     bool Is(std::type_index type) const;
 
-    /// Sets the fields that the map names, in its order.
+    /// Sets the fields that the map names, in the order of the description.
     void Read(void* self, const Data& map, ReadContext& context) const;
     Data Write(void* self) const;
 

@@ -42,11 +42,12 @@ public:
         };
     }
 
-protected:
+private:
+    friend class World;
+
     /// Empties every handle to this object ahead of its deletion.
     void Expire();
 
-private:
     LifeId _id;
 };
 

@@ -95,6 +95,8 @@ private:
     friend class World;
 
     SceneObject(std::string name, std::unique_ptr<Transform> transform);
+    static std::unique_ptr<SceneObject> Make(std::string name);
+    static std::unique_ptr<SceneObject> Make(std::string name, std::unique_ptr<Transform> transform);
 
     template <class T, class Range>
     static Handle<T> First(const Range& components) {

@@ -8,8 +8,11 @@
 /// The loaded scenes. A scene is named after its file, and is found in the application package or a loaded bundle.
 namespace Vantel::Scenes {
 
-/// Adds the scene when the next frame begins. A failure is logged, and gives false.
-AsyncResult<bool> Load(std::string name);
+enum class Role { Additional, Active };
+
+/// Adds the scene when the next frame begins, unless it is loaded. A failure is logged, and gives false. As the
+/// active scene it takes the objects that its own first callbacks make.
+AsyncResult<bool> Load(std::string name, Role role = Role::Additional);
 
 /// Destroys the scene's objects at the end of this frame, or calls off its loading. False when there was neither.
 AsyncResult<bool> Unload(std::string_view name);

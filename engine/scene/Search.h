@@ -15,4 +15,8 @@ namespace Vantel {
 /// and gives null when there is none.
 SceneObject* FindNearest(SceneObject& from, std::string_view name, const std::function<bool(SceneObject&)>& accept);
 
+/// The same for a name being read, which fails at that name when there is no object with what is `wanted`.
+SceneObject& FindNearest(const Data& name, const ReadContext& context, std::string_view wanted,
+                         const std::function<bool(SceneObject&)>& accept);
+
 } // namespace Vantel
