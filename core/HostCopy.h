@@ -4,6 +4,9 @@ namespace Pelmar {
 
 enum class ErrorType : int;
 class Error;
+namespace Native {
+enum class PermissionTypes : int;
+}
 namespace Services {
 class Json;
 }
@@ -14,6 +17,7 @@ struct HostCopy {
     using ErrorType = Pelmar::ErrorType;
     using Error = Pelmar::Error;
     using Json = Services::Json;
+    using PermissionTypes = Native::PermissionTypes;
 };
 
 } // namespace Pelmar

@@ -3,6 +3,7 @@
 namespace Pelmar::Venturis {
 
 enum class ErrorType : int;
+enum class PermissionTypes : int;
 class Error;
 class Json;
 
@@ -11,6 +12,7 @@ struct VenturisCopy {
     using ErrorType = Venturis::ErrorType;
     using Error = Venturis::Error;
     using Json = Venturis::Json;
+    using PermissionTypes = Venturis::PermissionTypes;
 };
 
 } // namespace Pelmar::Venturis
