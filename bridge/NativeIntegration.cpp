@@ -84,8 +84,8 @@ Routine NativeIntegration::Opening() {
     co_await Seconds{TransitionHold};
 
     for (const ModuleScene& scene : module->Scenes) {
-        if (!co_await Scenes::Load(scene.Name)) co_return Close();
-        if (scene.Primary) Scenes::SetActive(scene.Name);
+        const Scenes::Role role = scene.Primary ? Scenes::Role::Active : Scenes::Role::Additional;
+        if (!co_await Scenes::Load(scene.Name, role)) co_return Close();
     }
     OnModuleOpened();
 }
@@ -113,7 +113,7 @@ Routine NativeIntegration::Closing() {
 }
 
 void NativeIntegration::OpenSelection() {
-    if (!Scenes::IsLoaded(SelectionScene) && !Scenes::IsLoading(SelectionScene)) Scenes::Load(SelectionScene);
+    Scenes::Load(SelectionScene);
 }
 
 void NativeIntegration::CloseSelection() {

@@ -48,6 +48,8 @@ Host::Host(Options options) : _options(std::move(options)) {
 Host::~Host() = default;
 
 void Host::AttachBackends() {
+    _engine->Attach<RenderDevice>(_display.Device());
+    _engine->Attach<CameraSource>(_camera);
     _engine->Attach<HttpClient>(_http);
     _engine->Attach<SystemServices>(_system);
     _engine->Attach<JavaRuntime>(_java);
@@ -74,6 +76,8 @@ bool Host::Running() const {
 }
 
 void Host::Step() {
+    if (!_options.headless) return Idle();
+
     // A frame waits for the disk, so that a run repeats. It cannot wait for a server, so it keeps to real time then.
     Workers::WaitUntilIdle();
     if (WebRequest::OpenNetworkTransfers() > 0) _pacer.WaitForFrame();
@@ -102,6 +106,8 @@ void Host::Advance(float seconds) {
     if (!Running()) return;
     _time += seconds;
     _output.SetTime(_time);
+    _display.ReadControls(seconds);
+    _camera.Follow(_pose);
     DeviceState::Current().Hold(_pose.Rotation());
     _engine->Step(seconds);
 }

@@ -12,6 +12,8 @@
 #include "host/java/HostJava.h"
 #include "host/phone/PhonePose.h"
 #include "host/phone/PhoneSystem.h"
+#include "host/room/RoomCamera.h"
+#include "host/window/Display.h"
 
 namespace Halcyra {
 
@@ -54,6 +56,8 @@ private:
     PhonePose _pose;
 
     // The back-ends, and all that they call, come before the engine: they must outlive it.
+    Display _display{_options, _pose};
+    RoomCamera _camera;
     Vantel::CurlHttpClient _http;
     PhoneSystem _system{_output};
     HostJava _java{_output};

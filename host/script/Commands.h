@@ -20,6 +20,7 @@ inline constexpr double ObjectWaitLimit = 30;
 void AddAppCommands(Commands& commands);
 void AddFingerCommands(Commands& commands);
 void AddPhoneCommands(Commands& commands);
+void AddPictureCommands(Commands& commands);
 void AddRunCommands(Commands& commands);
 
 } // namespace Halcyra

@@ -1,4 +1,5 @@
 #include "engine/device/DeviceState.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "host/room/Room.h"
@@ -26,7 +27,13 @@ Vec3 DirectionToObject(Host& host, const std::string& name) {
     if (!host.RunUntil([&] { return static_cast<bool>(Scenes::FindObject(name)); }, ObjectWaitLimit)) {
         throw std::runtime_error("there is no such object");
     }
-    return Scenes::FindObject(name)->GetTransform().Position() - host.Pose().Position();
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) throw std::runtime_error("there is no camera to see it through");
+
+    // The scene's space need not be the room's, but the main camera looks where the phone does.
+    const Transform& eye = camera->GetTransform();
+    const Vec3 inScene = Scenes::FindObject(name)->GetTransform().Position() - eye.Position();
+    return host.Pose().Rotation() * glm::inverse(eye.Rotation()) * inScene;
 }
 
 void Face(Host& host, Arguments& arguments) {

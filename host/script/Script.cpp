@@ -10,6 +10,7 @@ Script::Script(const std::string& path) : _name(path == "-" ? "standard input" :
     AddAppCommands(_commands);
     AddFingerCommands(_commands);
     AddPhoneCommands(_commands);
+    AddPictureCommands(_commands);
     AddRunCommands(_commands);
 }
 

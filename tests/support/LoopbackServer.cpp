@@ -9,7 +9,7 @@
 
 #include <httplib.h>
 
-namespace Vantel::Testing {
+namespace Testing {
 
 struct LoopbackServer::State {
     static constexpr const char* Address = "127.0.0.1";
@@ -110,4 +110,4 @@ std::vector<std::string> LoopbackServer::Log() const {
     return lines;
 }
 
-} // namespace Vantel::Testing
+} // namespace Testing

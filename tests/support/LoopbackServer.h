@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Vantel::Testing {
+namespace Testing {
 
 /// A real HTTP server on a free loopback port, on threads of its own. A path without an answer gives 404.
 class LoopbackServer {
@@ -51,4 +51,4 @@ private:
     std::unique_ptr<State> _state;
 };
 
-} // namespace Vantel::Testing
+} // namespace Testing

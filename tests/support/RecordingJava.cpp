@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
-namespace Vantel::Testing {
+using namespace Vantel;
+
+namespace Testing {
 namespace {
 
 struct Spelling {
@@ -67,4 +69,4 @@ std::unique_ptr<JavaTarget> RecordingJava::OpenClass(std::string_view name) {
     return std::make_unique<Target>(*this, name);
 }
 
-} // namespace Vantel::Testing
+} // namespace Testing

@@ -7,19 +7,19 @@
 
 #include "engine/java/JavaRuntime.h"
 
-namespace Vantel::Testing {
+namespace Testing {
 
 /// Stands in for Java: every class and method exists, and every call is recorded. A method without an answer gives
 /// false, 0 or null. Attach it as the `JavaRuntime`. Methods are named with their class: "com.example.Share.save".
-class RecordingJava : public JavaRuntime {
+class RecordingJava : public Vantel::JavaRuntime {
 public:
     struct Call {
         std::string method;
-        JavaArguments arguments;
+        Vantel::JavaArguments arguments;
     };
 
-    void Answer(const std::string& method, JavaValue result);
-    void AnswerWith(const std::string& method, std::function<JavaValue(const JavaArguments&)> answer);
+    void Answer(const std::string& method, Vantel::JavaValue result);
+    void AnswerWith(const std::string& method, std::function<Vantel::JavaValue(const Vantel::JavaArguments&)> answer);
     /// Makes the method raise a `JavaException`.
     void Fail(const std::string& method);
 
@@ -31,15 +31,15 @@ public:
     /// How many classes and objects have not been released.
     int OpenHandles() const { return _openHandles; }
 
-    std::unique_ptr<JavaTarget> OpenClass(std::string_view name) override;
-    std::unique_ptr<JavaTarget> NewObject(std::string_view className) override { return OpenClass(className); }
+    std::unique_ptr<Vantel::JavaTarget> OpenClass(std::string_view name) override;
+    std::unique_ptr<Vantel::JavaTarget> NewObject(std::string_view className) override { return OpenClass(className); }
 
 private:
     class Target;
 
-    std::map<std::string, std::function<JavaValue(const JavaArguments&)>> _answers;
+    std::map<std::string, std::function<Vantel::JavaValue(const Vantel::JavaArguments&)>> _answers;
     std::vector<Call> _calls;
     int _openHandles = 0;
 };
 
-} // namespace Vantel::Testing
+} // namespace Testing
