@@ -7,7 +7,20 @@
 namespace Vantel {
 
 /// Sorts objects for cameras and rays. In data, an object without a `layer` is on its parent's.
-enum class Layer { Default, UI, Backdrop, Room, Content, Overlay, Game, Walls, Nodes, Hidden };
+enum class Layer {
+    Default,
+    UI,
+    Backdrop,
+    Room,
+    Content,
+    Overlay,
+    Game,
+    Anchor,
+    MovePlane,
+    TracerObstacles,
+    Nodes,
+    Hidden
+};
 
 /// A set of layers. In data: `Everything`, one name, or a list of names. `Everything`, the default, leaves out `Room`,
 /// which is a host's world and not the app's.
