@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvases.h"
 #include "engine/device/Screen.h"
 #include "engine/input/InputFeed.h"
 #include "engine/runtime/Clock.h"
@@ -30,8 +31,20 @@ void Lift(Host& host) {
     host.Step();
 }
 
+Vec2 AwaitControl(Host& host, const std::string& name) {
+    std::optional<Vec2> pixel;
+    const auto canBeHit = [&] {
+        for (const Canvases::ReachableControl& control : Canvases::ReachableControls()) {
+            if (!pixel && control.object->Name() == name) pixel = control.pixel;
+        }
+        return pixel.has_value();
+    };
+    if (!host.RunUntil(canBeHit, ObjectWaitLimit)) throw std::runtime_error("no control of that name can be hit");
+    return *pixel;
+}
+
 void Tap(Host& host, Arguments& arguments) {
-    PressAt(host, ReadPoint(arguments));
+    PressAt(host, arguments.NextIsNumber() ? ReadPoint(arguments) : AwaitControl(host, arguments.Rest()));
     Lift(host);
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/FrameStats.h"
 #include "host/script/Commands.h"
+#include "host/script/ScreenReport.h"
 
 namespace Halcyra {
 namespace {
@@ -23,10 +24,14 @@ void Stats(Host& host, Arguments&) {
     host.GetOutput().Write({{"stats", Vantel::Engine::Get<FrameStats>().Report()}});
 }
 
+void ReportScreen(Host& host, Arguments&) {
+    host.GetOutput().Write({{"screen", DescribeScreen()}});
+}
+
 } // namespace
 
 void AddRunCommands(Commands& commands) {
-    commands.insert({{"wait", Wait}, {"until", Until}, {"stats", Stats}});
+    commands.insert({{"wait", Wait}, {"until", Until}, {"screen", ReportScreen}, {"stats", Stats}});
 }
 
 } // namespace Halcyra

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/runtime/Strings.h"
+#include "host/script/ScreenReport.h"
 
 namespace Halcyra {
 
@@ -27,7 +28,7 @@ void Script::Run(Host& host) {
         } catch (const UsageError& error) {
             throw UsageError(located(error));
         } catch (const std::exception& error) {
-            throw std::runtime_error(located(error));
+            throw std::runtime_error(located(error) + "\nOn screen: " + DescribeScreen().ToJson());
         }
         host.GetOutput().Write({{"done", line}});
     }
