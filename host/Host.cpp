@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "bridge/NativeIntegration.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/device/DeviceState.h"
 #include "engine/net/WebRequest.h"
 #include "engine/runtime/Workers.h"
@@ -38,6 +39,10 @@ Host::Host(Options options) : _options(std::move(options)) {
                                   .seed = _options.seed,
                                   .onFault = [this](std::string_view text) { _output.WriteFault(text); }});
     Engine::Get<FrameStats>();
+    if (_options.audioOut) {
+        _audioOut.emplace(*_options.audioOut);
+        AudioListener::OnMix().Add([this](std::span<const float> mix) { _audioOut->Append(mix); });
+    }
 
     DeviceState& device = DeviceState::Current();
     device.screenWidth = _options.width;
@@ -51,6 +56,7 @@ void Host::AttachBackends() {
     _engine->Attach<RenderDevice>(_display.Device());
     _engine->Attach<CameraSource>(_camera);
     _engine->Attach<HttpClient>(_http);
+    _engine->Attach<AudioDevice>(_audio);
     _engine->Attach<SystemServices>(_system);
     _engine->Attach<JavaRuntime>(_java);
 }

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "backends/curl/CurlHttpClient.h"
+#include "backends/openal/OpenAlDevice.h"
 #include "engine/runtime/Engine.h"
+#include "host/AudioOut.h"
 #include "host/FramePacer.h"
 #include "host/Options.h"
 #include "host/Output.h"
@@ -59,6 +61,8 @@ private:
     Display _display{_options, _pose};
     RoomCamera _camera;
     Vantel::CurlHttpClient _http;
+    Vantel::OpenAlDevice _audio{_options.headless ? Vantel::Speakers::Off : Vantel::Speakers::On};
+    std::optional<AudioOut> _audioOut;
     PhoneSystem _system{_output};
     HostJava _java{_output};
     NativeApp _app{_options, _output, _java};

@@ -51,6 +51,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
     app.add_option("--data", options.data, "Where the phone keeps its files")->type_name("DIR");
     app.add_option("--size", size, "The screen in pixels; 1080x2160 by default")->type_name("WxH");
     app.add_option("--seed", seed, "The seed of all randomness")->type_name("N");
+    app.add_option("--audio-out", options.audioOut, "Write all that is heard to this file")->type_name("FILE.wav");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -14,6 +14,7 @@ struct Options {
     bool debug = false;
     std::optional<std::string> script; ///< A file, or "-" for standard input.
     std::filesystem::path data;
+    std::optional<std::filesystem::path> audioOut;
     int width = 1080;
     int height = 2160;
     std::uint64_t seed = 0;

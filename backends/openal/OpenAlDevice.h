@@ -8,11 +8,11 @@ namespace Vantel {
 
 class OpenAlContext;
 
+enum class Speakers { Off, On };
+
 /// Sound on OpenAL Soft. The speakers and the mix each have a context of their own, opened when first needed.
 class OpenAlDevice final : public AudioDevice {
 public:
-    enum class Speakers { Off, On };
-
     explicit OpenAlDevice(Speakers speakers);
     ~OpenAlDevice() override;
 

@@ -31,8 +31,7 @@ bool IsNumber(ParameterKind kind) {
 
 Condition::Condition(const Data& data, std::span<const Parameter> parameters) {
     if (data.GetKind() == Data::Kind::Bool && data.AsBool()) return;
-    if (!data.IsText() || data.AsText().empty())
-        data.Fail("expected a condition (one that starts with ! needs quotes)");
+    if (!data.IsText()) data.Fail("expected a condition");
     _alternatives.clear();
     for (const std::string& alternative : SplitAt(Strings::Trim(data.AsText()), "||")) {
         Alternative& tests = _alternatives.emplace_back();

@@ -34,6 +34,8 @@ Data Read(const YAML::Node& node, const File& file, int line, int depth) {
                                     : Data{};
     data.SetOrigin({file, line});
     if (depth > Data::MaxDepth) data.Fail("nested too deeply");
+    // YAML would take the first word of "!IsOpen && Done" for a tag, and drop it.
+    if (node.Tag().size() > 1) data.Fail("a text that starts with ! needs quotes");
 
     for (const auto& entry : node) {
         if (data.IsList()) {
