@@ -28,7 +28,8 @@ AudioOut::AudioOut(std::filesystem::path file) : _file(std::move(file)), _stream
 void AudioOut::Append(std::span<const float> mix) {
     if (!_stream) return;
     std::string bytes;
-    for (const float sample : mix) bytes += LittleEndian(RoundToInt(Clamp(sample, -1.0f, 1.0f) * INT16_MAX), SampleSize);
+    for (const float sample : mix)
+        bytes += LittleEndian(RoundToInt(Clamp(sample, -1.0f, 1.0f) * INT16_MAX), SampleSize);
     if (bytes.size() > UINT32_MAX - HeaderSize - _size) _stream.setstate(std::ios::failbit);
 
     _stream.seekp(HeaderSize + _size) << bytes;
@@ -40,8 +41,9 @@ void AudioOut::Append(std::span<const float> mix) {
 void AudioOut::WriteHeader() {
     constexpr std::uint32_t PlainSamples = 1;
     const std::string format = LittleEndian(PlainSamples, 2) + LittleEndian(AudioDevice::MixChannels, 2) +
-                               LittleEndian(AudioDevice::MixFrequency, 4) + LittleEndian(AudioDevice::MixFrequency * FrameSize, 4) +
-                               LittleEndian(FrameSize, 2) + LittleEndian(SampleSize * 8, 2);
+                               LittleEndian(AudioDevice::MixFrequency, 4) +
+                               LittleEndian(AudioDevice::MixFrequency * FrameSize, 4) + LittleEndian(FrameSize, 2) +
+                               LittleEndian(SampleSize * 8, 2);
     _stream.seekp(0) << "RIFF" << LittleEndian(HeaderSize - 8 + _size, 4) << "WAVE";
     _stream << "fmt " << LittleEndian(format.size(), 4) << format;
     _stream << "data" << LittleEndian(_size, 4) << std::flush;

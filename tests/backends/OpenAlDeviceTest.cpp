@@ -1,5 +1,4 @@
 #include "backends/openal/OpenAlDevice.h"
-
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "tests/support/EngineTest.h"
@@ -36,7 +35,8 @@ struct OpenAlDeviceTest : EngineTest {
     OpenAlDevice device{Speakers::Off};
     Vec2 peaks;
     Handle<SceneObject> head = Make("AudioListener: {}");
-    Handle<AudioSource> source = Make("{Transform: {position: [-1, 0, 0]}, AudioSource: {}}")->GetComponent<AudioSource>();
+    Handle<AudioSource> source =
+        Make("{Transform: {position: [-1, 0, 0]}, AudioSource: {}}")->GetComponent<AudioSource>();
 };
 
 TEST_F(OpenAlDeviceTest, APlacedSoundIsLouderOnItsSideUnlessItIsSpreadAllRound) {

@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-
 #include "engine/animation/StateBehaviour.h"
 #include "engine/animation/StateGraph.h"
 #include "engine/runtime/Strings.h"
@@ -45,7 +44,8 @@ struct AnimatorTest : EngineTest {
     layers:
       {}
 Testing.Dial: {{onPress: {{call: SetInt, with: [Step, 7]}}}}
-children: [{{name: Panel, Testing.Dial: {{}}}}])", Strings::ReplaceAll(layers, "\n", "\n      "));
+children: [{{name: Panel, Testing.Dial: {{}}}}])",
+                           Strings::ReplaceAll(layers, "\n", "\n      "));
     }
 
     void Run(std::string_view layers) {
@@ -61,11 +61,20 @@ children: [{{name: Panel, Testing.Dial: {{}}}}])", Strings::ReplaceAll(layers, "
 };
 
 TEST_F(AnimatorTest, ConditionsReadAsTheyAreWritten) {
-    const std::vector<Parameter> parameters{{"Open", ParameterKind::Bool}, {"Step", ParameterKind::Int}, {"Speed", ParameterKind::Float}};
+    const std::vector<Parameter> parameters{
+        {"Open", ParameterKind::Bool}, {"Step", ParameterKind::Int}, {"Speed", ParameterKind::Float}};
     const std::vector<double> values{1, 4, 0.1f};
-    for (const auto& [text, holds] : std::vector<std::pair<const char*, bool>>{
-             {"Open", true}, {"!Open", false}, {"Step == 4", true}, {"Step != 4", false}, {"Step>=4", true}, {"Step > 4", false},
-             {"Step <= 4", true}, {"Step < 4", false}, {"Speed == 0.1", true}, {"Open && Step < -1", false}, {"Open || Step == 1 && !Open", true}}) {
+    for (const auto& [text, holds] : std::vector<std::pair<const char*, bool>>{{"Open", true},
+                                                                               {"!Open", false},
+                                                                               {"Step == 4", true},
+                                                                               {"Step != 4", false},
+                                                                               {"Step>=4", true},
+                                                                               {"Step > 4", false},
+                                                                               {"Step <= 4", true},
+                                                                               {"Step < 4", false},
+                                                                               {"Speed == 0.1", true},
+                                                                               {"Open && Step < -1", false},
+                                                                               {"Open || Step == 1 && !Open", true}}) {
         EXPECT_EQ(Condition(text, parameters).Holds(values), holds) << text;
     }
 }
@@ -218,7 +227,7 @@ TEST_F(AnimatorTest, ThePackerRefusesAWrongNameAtItsLine) {
              {"events: [{call: SetTrigger, with: Stop}]", "no Trigger parameter 'Stop'"},
              {"behaviours: [{type: Testing.Witness, counter: Open}]", "no Int parameter 'Open'"}}) {
         const std::string yaml = Fixture("main:\n  states:\n    a:\n      " + state);
- EXPECT_THAT([&] { check(yaml); },
+        EXPECT_THAT([&] { check(yaml); },
                     ThrowsMessage<DataError>(AllOf(StartsWith("Menu.yaml:8:"), HasSubstr(complaint))));
     }
 }

@@ -17,7 +17,8 @@ TEST(CurveTest, FollowsTangentsAndEasesAndStandsStillOutsideItsKeys) {
     EXPECT_EQ(ramp.Evaluate(-1), 1);
     EXPECT_EQ(ramp.Evaluate(5), 0);
 
-    const auto authored = ReadAs<Curve>(Data::FromJson(R"({"0": 0, "1": 1, "2": 2, "3": 2, "4": {"to": 6, "ease": "InQuad"}, "ease": "Smooth"})"));
+    const auto authored = ReadAs<Curve>(
+        Data::FromJson(R"({"0": 0, "1": 1, "2": 2, "3": 2, "4": {"to": 6, "ease": "InQuad"}, "ease": "Smooth"})"));
     EXPECT_NEAR(authored.Evaluate(1.01f), 1.01f, 0.001f);
     EXPECT_EQ(authored.Evaluate(2.5f), 2);
     EXPECT_EQ(authored.Evaluate(3.5f), 3);
@@ -37,7 +38,8 @@ ClipPlayer:
         Testing.Dial.tint: {0: "#000000", 2: ["#FFFFFF", 0]}
         label: {0: first, 1.5: second}
       events: [{at: 0, call: Note, with: start}, {at: 2, call: Note, with: end}]
-)")->GetComponent<ClipPlayer>();
+)")
+                                    ->GetComponent<ClipPlayer>();
     Handle<Dial> dial = player->GetComponent<Dial>();
 };
 
@@ -83,7 +85,8 @@ TimelineDirector:
       - {at: 1, root: Prop, speed: 0.5, clip: {tracks: {level: {0: 5, 1: 10}}}}
     sounds: [{at: 2, clip: Score, source: .}]
 children: [{name: Prop, Testing.Dial: {}}]
-)")->GetComponent<TimelineDirector>();
+)")
+                       ->GetComponent<TimelineDirector>();
     }
 
     Handle<TimelineDirector> director;
@@ -93,7 +96,8 @@ TEST_F(TimelineTest, ThePoseDependsOnTheTimeAloneAndScrubbingRaisesNothing) {
     const Handle<Dial> prop = Find<Dial>("Prop");
     director->Play();
     director->SetSpeed(0);
-    for (const auto& [time, level, active] : {std::tuple{4.5, 25.0f, true}, {0, 5, false}, {9, 30, false}, {3.5, 10, true}, {2, 7.5f, true}}) {
+    for (const auto& [time, level, active] :
+         {std::tuple{4.5, 25.0f, true}, {0, 5, false}, {9, 30, false}, {3.5, 10, true}, {2, 7.5f, true}}) {
         director->SetTime(time);
         Step();
         EXPECT_EQ(prop->level, level) << time;

@@ -78,7 +78,8 @@ TEST_F(AudioTest, GainCountsInDistanceGroupAndListener) {
              {"spatialBlend: 1, maxDistance: 2", 0.5f},
              {"spatialBlend: 1, rolloff: Linear, minDistance: 3, maxDistance: 5", 0.5f},
              {"spatialBlend: 1, rolloff: Custom, maxDistance: 8, rolloffCurve: {0: 0, 1: 0.2}", 0.1f}}) {
-        const auto placed = Make("{Transform: {position: [0, 0, 4]}, AudioSource: {" + fields + "}}")->GetComponent<AudioSource>();
+        const auto placed =
+            Make("{Transform: {position: [0, 0, 4]}, AudioSource: {" + fields + "}}")->GetComponent<AudioSource>();
         placed->PlayOneShot(source->Clip());
         Step();
         EXPECT_THAT(device.voices, ElementsAre(Field(&Voice::gain, FloatEq(gain / 2)))) << fields;
@@ -122,17 +123,18 @@ TEST_F(AudioTest, TheSpectrumFindsAToneWrittenIntoOneChannel) {
 
 TEST_F(AudioTest, EveryFormatDecodesAndADamagedFileDoesNoHarm) {
     for (const std::string name : {"a.wav", "a.aiff", "a.ogg", "a.mp3"}) {
-        Packer::RunProgram({"ffmpeg", "-v", "error", "-f", "lavfi", "-i", "sine=d=0.5:r=22050", "-ac", "2", folder / name});
+        Packer::RunProgram(
+            {"ffmpeg", "-v", "error", "-f", "lavfi", "-i", "anoisesrc=d=5:r=22050:seed=1", "-ac", "2", folder / name});
         const Bytes file = Files::Read(folder / name);
         const Shared<AudioClip> clip = AudioClip::Decode(file);
         ASSERT_TRUE(clip) << name;
         EXPECT_EQ(clip->Channels(), 2);
         EXPECT_EQ(clip->Frequency(), 22050);
-        EXPECT_NEAR(clip->Length(), 0.5, 0.06);
+        EXPECT_NEAR(clip->Length(), 5, 0.06);
 
         EXPECT_FALSE(AudioClip::Decode(ByteView{file}.first(10)));
         const Shared<AudioClip> half = AudioClip::Decode(ByteView{file}.first(file.size() / 2));
-        EXPECT_TRUE(!half || half->Length() < 0.4) << name;
+        EXPECT_TRUE(!half || half->Length() < 3) << name;
     }
     EXPECT_FALSE(AudioClip::Decode({}));
 }

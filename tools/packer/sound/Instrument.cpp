@@ -9,7 +9,8 @@ namespace {
 constexpr std::size_t ControlFrames = 32;
 constexpr double DroneOverlap = 0.05;
 /// An attack or a release any shorter would click.
-constexpr double ShortestRamp = 0.002;
+constexpr double ShortestRise = 0.002;
+constexpr double ShortestFall = 0.008;
 
 double Ratio(double cents) {
     return std::exp2(cents / 1200);
@@ -19,12 +20,12 @@ double Level(const Envelope& envelope, double time, double hold) {
     const auto falling = [](double elapsed, double span) {
         return elapsed < span ? std::pow(1 - elapsed / span, 3) : 0;
     };
-    const double attack = std::max(envelope.attack, ShortestRamp);
+    const double attack = std::max(envelope.attack, ShortestRise);
     const double held = std::min(time, hold);
     const double level = held < attack ? (1 - std::cos(held / attack * Turn / 2)) / 2
                                        : std::lerp(envelope.sustain, 1.0,
-                                                   falling(held - attack, std::max(envelope.decay, ShortestRamp)));
-    return level * falling(time - held, std::max(envelope.release, ShortestRamp));
+                                                   falling(held - attack, std::max(envelope.decay, ShortestFall)));
+    return level * falling(time - held, std::max(envelope.release, ShortestFall));
 }
 
 /// One oscillator of a note, with its filters.
@@ -39,7 +40,7 @@ public:
           _modulator(Wave::Sine, 0, 0) {}
 
     void AddTo(Track& track) {
-        const double tail = _part.drone ? DroneOverlap : std::max(_part.envelope.release, ShortestRamp);
+        const double tail = _part.drone ? DroneOverlap : std::max(_part.envelope.release, ShortestFall);
         const std::size_t first = FramesIn(_note.start);
         const std::size_t count = FramesIn(_note.hold + tail);
         track.resize(std::max(track.size(), first + count));
