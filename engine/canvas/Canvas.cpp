@@ -49,9 +49,13 @@ std::optional<Vec2> Canvas::CanvasToScreen(Vec3 point) const {
     return seen.z > 0 ? std::optional{Vec2{seen}} : std::nullopt;
 }
 
-float Canvas::DepthAt(Vec2 pixel) const {
-    const std::optional<Vec3> point = GetRect().ScreenToWorld(pixel);
-    return point ? ViewingCamera()->WorldToScreen(*point).z : INFINITY;
+std::tuple<float, int, float> Canvas::Rank() const {
+    if (IsOverlay()) return {INFINITY, _order, 0};
+    const Handle<Camera> camera = ViewingCamera();
+    if (!camera) return {-INFINITY, _order, 0};
+    if (_space == CanvasSpace::Screen) return {camera->Depth(), _order, -_distance};
+    const Vec3 center = GetTransform().ToWorld({GetRect().LocalRect().Center(), 0});
+    return {camera->Depth(), _order, -glm::distance(center, camera->GetTransform().Position())};
 }
 
 void Canvas::FitToScreen() {
@@ -78,7 +82,8 @@ void Canvas::OnDisable() {
 
 Handle<Camera> Canvas::ViewingCamera() const {
     const Handle<Camera> camera = _camera ? _camera : Camera::Main();
-    return camera && camera->IsActiveAndEnabled() ? camera : nullptr;
+    if (!camera || !camera->IsActiveAndEnabled()) return {};
+    return _space == CanvasSpace::Screen || camera->CullingMask().Has(Object().GetLayer()) ? camera : nullptr;
 }
 
 } // namespace Vantel

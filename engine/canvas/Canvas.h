@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 
 #include "engine/canvas/RectTransform.h"
 
@@ -43,8 +44,8 @@ public:
     std::optional<Ray> SightLine(Vec2 pixel) const;
     /// The way back, for a point in the canvas's own space; nothing behind the camera either.
     std::optional<Vec2> CanvasToScreen(Vec3 point) const;
-    /// How far from the camera a world canvas is under that pixel.
-    float DepthAt(Vec2 pixel) const;
+    /// The canvas of the greater rank is in front: overlays, then by camera, by order and by nearness, as it is drawn.
+    std::tuple<float, int, float> Rank() const;
 
     /// Gives a screen canvas the screen's size.
     void FitToScreen();

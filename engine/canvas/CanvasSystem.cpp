@@ -26,9 +26,7 @@ void CanvasSystem::Remove(LayoutRule& rule) {
 
 std::vector<Handle<Canvas>> CanvasSystem::FrontToBack() const {
     std::vector<Handle<Canvas>> canvases(_canvases.rbegin(), _canvases.rend());
-    std::ranges::stable_sort(canvases, std::greater{}, [](const Handle<Canvas>& canvas) {
-        return std::pair{canvas->IsOverlay(), canvas->Order()};
-    });
+    std::ranges::stable_sort(canvases, std::greater{}, [](const Handle<Canvas>& canvas) { return canvas->Rank(); });
     return canvases;
 }
 

@@ -20,7 +20,7 @@ public:
     void Add(LayoutRule& rule);
     void Remove(LayoutRule& rule);
 
-    /// Those over the cameras before those that cameras show, then by order; of two equals, the one enabled last.
+    /// Of two of the same rank, the one enabled last comes first.
     std::vector<Handle<Canvas>> FrontToBack() const;
     void LayOut();
 

@@ -56,12 +56,6 @@ bool IsUncovered(const Canvas& own, const CanvasItem& item, Vec2 pixel) {
     return false;
 }
 
-/// Among world canvases of the same order, the nearer one is in front.
-bool IsNearer(const Canvas& canvas, const Canvas& other, Vec2 pixel) {
-    if (canvas.Space() != CanvasSpace::World || other.Space() != CanvasSpace::World) return false;
-    return canvas.Order() == other.Order() && canvas.DepthAt(pixel) < other.DepthAt(pixel);
-}
-
 } // namespace
 
 void LayOut() {
@@ -76,14 +70,12 @@ Handle<SceneObject> Hit::PressTarget() const {
 }
 
 Hit HitTest(Vec2 pixel) {
-    Hit hit;
     for (const Handle<Canvas>& canvas : CanvasSystem::Get().FrontToBack()) {
-        if (hit && !IsNearer(*canvas, *hit.canvas, pixel)) continue;
         if (const CanvasItem* item = FrontItem(*canvas, pixel, StopsPointer)) {
-            hit = {&item->graphic->Object(), canvas, item->state.interactable};
+            return {&item->graphic->Object(), canvas, item->state.interactable};
         }
     }
-    return hit;
+    return {};
 }
 
 std::vector<ReachableControl> ReachableControls() {

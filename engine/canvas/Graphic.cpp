@@ -12,7 +12,7 @@ namespace Vantel {
 void Graphic::Describe(Type<Graphic>& type) {
     type.Property("color", &Graphic::GetColor, &Graphic::SetColor);
     type.Field("hitTarget", &Graphic::_hitTarget);
-    type.Field("material", &Graphic::_material);
+    type.Shorthand<Shared<Material>>("material", &Graphic::SetMaterial);
     type.Operation("SetColor", &Graphic::SetColor);
 }
 VANTEL_TYPE(Graphic);

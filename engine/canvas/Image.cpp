@@ -64,7 +64,7 @@ void AddSlices(Geometry& mesh, const Rect& rect, Vec4 borders, Vec4 uvBorders, b
 
 void Image::Describe(Type<Image>& type) {
     type.Base<Graphic>();
-    type.Field("sprite", &Image::_sprite);
+    type.Property("sprite", &Image::GetSprite, &Image::SetSprite);
     type.Property("fill", &Image::Fill, &Image::SetFill);
     type.Field("fillFrom", &Image::_fillFrom);
     type.Shorthand<float>("pixelsPerUnit",

@@ -8,7 +8,7 @@ namespace Vantel {
 
 void RawImage::Describe(Type<RawImage>& type) {
     type.Base<Graphic>();
-    type.Field("texture", &RawImage::_texture);
+    type.Property("texture", &RawImage::GetTexture, &RawImage::SetTexture);
     type.Property("uvRect", &RawImage::UvRect, &RawImage::SetUvRect);
 }
 VANTEL_TYPE(RawImage);

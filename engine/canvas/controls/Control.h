@@ -27,7 +27,7 @@ protected:
 private:
     bool _interactable = true;
     Color _pressedTint{0.55f, 0.62f, 0.68f, 1};
-    Color _disabledTint{0.8f, 0.8f, 0.8f, 0.35f};
+    Color _disabledTint{0.45f, 0.45f, 0.48f, 0.8f};
     bool _held = false;
     float _pressure = 0; ///< 1 while held; it fades afterwards, so that the briefest tap is seen.
 };

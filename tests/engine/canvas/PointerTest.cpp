@@ -152,14 +152,15 @@ TEST_F(Pointer, WorldCanvasesAreHitThroughTheCameraTheNearestFirst) {
 children:
   - {name: Eye, tag: MainCamera, Camera: }
   - {name: Near, RectTransform: {size: 100, scale: 0.01, z: 3, rotation: [0, 30, 0]}, Canvas: {space: World}, Image: , Button: }
-  - {name: Far, RectTransform: {size: 100, scale: 0.01, z: 6}, Canvas: {space: World}, Image: , Button: })");
+  - {name: Far, RectTransform: {size: 100, scale: 0.01, z: 6}, Canvas: {space: World}, Image: , Button: }
+  - {name: Sky, RectTransform: , Canvas: {camera: Eye, distance: 50}, Image: })");
     Step();
     EXPECT_THAT(Controls(), ElementsAre("Near"));
-    EXPECT_FALSE(Canvases::HitTest({540, 2000}));
+    EXPECT_EQ(Canvases::HitTest({540, 2000}).object->Name(), "Sky");
 
     Find<Transform>("Eye")->SetLocalEulerAngles({0, 180, 0});
     EXPECT_THAT(Controls(), IsEmpty());
-    EXPECT_FALSE(Canvases::HitTest(Middle));
+    EXPECT_EQ(Canvases::HitTest(Middle).object->Name(), "Sky");
 }
 
 } // namespace
