@@ -20,8 +20,9 @@ void Require(bool succeeded, const char* what) {
 HeadlessSurface::~HeadlessSurface() {
     if (!_display) return;
     eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglTerminate(_display);
-    eglReleaseThread();
+    if (_context) eglDestroyContext(_display, _context);
+    if (_surface) eglDestroySurface(_display, _surface);
+    // The display is the whole process's, so it stays. Unloading the driver would also leak what its statics hold.
 }
 
 void HeadlessSurface::MakeCurrent() {
@@ -38,12 +39,13 @@ void HeadlessSurface::MakeCurrent() {
     Require(eglChooseConfig(_display, Format, &config, 1, &count) && count == 1, "pixel format");
 
     const EGLint size[] = {EGL_WIDTH, _size.x, EGL_HEIGHT, _size.y, EGL_NONE};
-    const EGLSurface surface = eglCreatePbufferSurface(_display, config, size);
-    Require(surface != EGL_NO_SURFACE, "surface");
+    _surface = eglCreatePbufferSurface(_display, config, size);
+    Require(_surface != EGL_NO_SURFACE, "surface");
 
     constexpr EGLint Version[] = {EGL_CONTEXT_CLIENT_VERSION, 3, EGL_NONE};
-    const EGLContext context = eglCreateContext(_display, config, EGL_NO_CONTEXT, Version);
-    Require(context != EGL_NO_CONTEXT && eglMakeCurrent(_display, surface, surface, context), "OpenGL ES 3 context");
+    _context = eglCreateContext(_display, config, EGL_NO_CONTEXT, Version);
+    Require(_context != EGL_NO_CONTEXT && eglMakeCurrent(_display, _surface, _surface, _context),
+            "OpenGL ES 3 context");
 }
 
 void HeadlessSurface::Present() {

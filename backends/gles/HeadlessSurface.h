@@ -20,6 +20,8 @@ public:
 private:
     glm::ivec2 _size;
     void* _display = nullptr;
+    void* _surface = nullptr;
+    void* _context = nullptr;
 };
 
 } // namespace Vantel

@@ -24,7 +24,7 @@ Material::Material(Shared<Shader> shader) : _shader(std::move(shader)) {
 
 void Material::Load(AssetContent content, ReadContext& context) {
     const Data& shader = content.fields.At("shader");
-    _shader = EngineShader(shader.AsText());
+    _shader = Shader::Find(shader.AsText());
     if (!_shader) _shader = ReadAs<Shared<Shader>>(shader, context);
     if (!_shader) shader.Fail("a material needs a shader");
     for (const auto& [name, value] : content.fields.Members()) {

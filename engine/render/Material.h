@@ -25,7 +25,7 @@ public:
     /// Throws for an empty shader.
     explicit Material(Shared<Shader> shader);
 
-    /// In data: `shader`, then each property under its own name.
+    /// In data: `shader`, a name that `Shader::Find` knows or else a path; then each property under its own name.
     void Load(AssetContent content, ReadContext& context) override;
 
     Shared<Material> Copy() const { return MakeShared<Material>(*this); }

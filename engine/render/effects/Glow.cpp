@@ -17,7 +17,7 @@ constexpr std::size_t Levels = 4;
 /// The height of the largest level, in pixels. Each further level has half of it.
 constexpr float HaloHeight = 270;
 /// Blurring spreads a thin line's light so far that it has to be made up for.
-constexpr float Gain = 1.8f;
+constexpr float Gain = 2.2f;
 
 } // namespace
 

@@ -26,7 +26,7 @@ private:
 
     Color _tint = Color::White;
     float _intensity = 1;
-    float _threshold = 0.7f;
+    float _threshold = 0.8f;
     Shared<Material> _material;
 };
 

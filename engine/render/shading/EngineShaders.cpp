@@ -38,14 +38,14 @@ vec4 shade() { return mainTexture(vUv); }
 @float _Threshold 0
 @color _Color 1 1 1 1
 @texture _Halo
-// Keeps what is bright, while shrinking the picture to a quarter.
+// Keeps what is bright, while shrinking the picture.
 @depth off
-vec4 shade() {
-    vec3 light = 0.25 * (mainTexture(vUv + _Step.xy).rgb + mainTexture(vUv - _Step.xy).rgb +
-                         mainTexture(vUv + _Step.zw).rgb + mainTexture(vUv - _Step.zw).rgb);
+vec3 bright(vec2 offset) {
+    vec3 light = mainTexture(vUv + offset).rgb;
     float peak = max(light.r, max(light.g, light.b));
-    return vec4(light * clamp((peak - _Threshold) / max(1.0 - _Threshold, 0.01), 0.0, 1.0), 1.0);
+    return light * clamp((peak - _Threshold) / max(1.0 - _Threshold, 0.01), 0.0, 1.0);
 }
+vec4 shade() { return vec4(0.25 * (bright(_Step.xy) + bright(-_Step.xy) + bright(_Step.zw) + bright(-_Step.zw)), 1.0); }
 // Blurs while shrinking.
 @pass
 @depth off

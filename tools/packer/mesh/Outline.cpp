@@ -1,4 +1,4 @@
-#include "tools/cookers/mesh/Outline.h"
+#include "tools/packer/mesh/Outline.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,4 +1,4 @@
-#include "tools/cookers/mesh/Solids.h"
+#include "tools/packer/mesh/Solids.h"
 
 #include <algorithm>
 #include <array>
@@ -115,11 +115,11 @@ Geometry Extrude(const Outline& outline, float depth, float bevel) {
                       .normal = {point.normal * ring.x, ring.y}};
     });
 
-    std::vector<Vec2> inset;
-    for (const Outline::Point& point : points) inset.push_back(point.position - point.mitre * bevel);
-    const Outline face(inset, true);
     for (const float side : {-1.0f, 1.0f}) {
-        AddCap(geometry, face, {0, 0, side}, [&](Vec2 corner) { return Vec3(corner, side * depth / 2); });
+        AddCap(geometry, outline, {0, 0, side}, [&](Vec2 corner) {
+            const Vec2 mitre = std::ranges::find(points, corner, &Outline::Point::position)->mitre;
+            return Vec3(corner - mitre * bevel, side * depth / 2);
+        });
     }
     return geometry;
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/render/Geometry.h"
-#include "tools/cookers/mesh/Outline.h"
+#include "tools/packer/mesh/Outline.h"
 
 // The few ways of making a surface, of which every primitive is a case. All give smooth normals.
 namespace Vantel::Packer {
