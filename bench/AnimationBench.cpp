@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/reflect/ReadContext.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Template.h"
 #include "tools/packer/Yaml.h"
