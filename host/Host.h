@@ -12,6 +12,7 @@
 #include "host/Output.h"
 #include "host/app/NativeApp.h"
 #include "host/java/HostJava.h"
+#include "host/phone/PhonePlugins.h"
 #include "host/phone/PhonePose.h"
 #include "host/phone/PhoneSystem.h"
 #include "host/room/RoomCamera.h"
@@ -45,6 +46,7 @@ public:
     const Options& GetOptions() const { return _options; }
     Output& GetOutput() { return _output; }
     NativeApp& App() { return _app; }
+    PhonePlugins& Plugins() { return _plugins; }
     PhonePose& Pose() { return _pose; }
 
 private:
@@ -66,6 +68,7 @@ private:
     PhoneSystem _system{_output};
     HostJava _java{_output};
     NativeApp _app{_options, _output, _java};
+    PhonePlugins _plugins{_options.data, _java};
 
     std::optional<Vantel::Engine> _engine;
 };

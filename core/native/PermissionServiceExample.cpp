@@ -34,7 +34,8 @@ void PermissionServiceExample::Describe(Type<PermissionServiceExample>& type) {
 VANTEL_TYPE(PermissionServiceExample);
 
 void PermissionServiceExample::CheckAndShow(Types type) {
-    Append(fmt::format("Check permission: {}: {}", EnumName(type), NativePermission::CheckPermission(type) ? "YES" : "NO"));
+    Append(fmt::format("Check permission: {}: {}", EnumName(type),
+                       NativePermission::CheckPermission(type) ? "YES" : "NO"));
 }
 
 void PermissionServiceExample::Grant(Types type) {

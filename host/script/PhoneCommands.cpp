@@ -47,12 +47,27 @@ void Face(Host& host, Arguments& arguments) {
     host.Step();
 }
 
+void SetPermission(Host& host, const std::string& group, Arguments& value) {
+    constexpr int Granted = 3;
+    const int word = value.OneOf({"allow", "deny", "never", "granted"});
+    PhonePermissions& permissions = host.Plugins().Permissions();
+    if (word == Granted) {
+        permissions.Grant(group);
+    } else {
+        permissions.AnswerNextRequest(group, static_cast<PhonePermissions::Answer>(word));
+    }
+}
+
 /// What may follow `phone`.
 Commands PhoneKeys() {
     Commands keys;
     keys["network"] = [](Host&, Arguments& value) { DeviceState::Current().online = value.Switch(); };
     keys["focus"] = [](Host&, Arguments& value) { DeviceState::Current().SetFocus(value.Switch()); };
     keys["language"] = [](Host&, Arguments& value) { DeviceState::Current().language = value.Word(); };
+    keys["space"] = [](Host& host, Arguments& value) { host.Plugins().SetFreeSpace(value.Number<std::int64_t>()); };
+    for (const std::string group : {"camera", "location", "microphone", "storage"}) {
+        keys[group] = [group](Host& host, Arguments& value) { SetPermission(host, group, value); };
+    }
     keys["donation"] = [](Host& host, Arguments& value) {
         const int campaign = value.OneOf({"active", "inactive", "silent"});
         host.App().GetDonations().SetCampaign(static_cast<Donations::Campaign>(campaign));
