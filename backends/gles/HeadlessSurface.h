@@ -5,7 +5,7 @@
 namespace Vantel {
 
 /// A screen in memory, which needs no display. The driver is loaded only when something is first drawn.
-class HeadlessSurface final : public GlSurface {
+class HeadlessSurface : public GlSurface {
 public:
     explicit HeadlessSurface(glm::ivec2 size) : _size(size) {}
     HeadlessSurface(const HeadlessSurface&) = delete;

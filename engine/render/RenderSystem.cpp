@@ -114,6 +114,7 @@ Shared<RenderTexture> RenderSystem::Scratch(Vec2 size, RenderTextureOptions opti
         const bool fits = texture->Width() == width && texture->Height() == height && texture->Options() == options;
         if (!fits || texture.Pointer().use_count() > 1) continue;
         lastUsed = _frameNumber;
+        texture->SetFilter(TextureFilter::Bilinear);
         return texture;
     }
     _scratch.push_back({MakeShared<RenderTexture>(width, height, options), _frameNumber});

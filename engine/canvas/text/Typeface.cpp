@@ -12,7 +12,7 @@ namespace {
 
 constexpr int Oversampling = 3;
 constexpr int CoveragePixelsPerEm = Typeface::FieldPixelsPerEm * Oversampling;
-constexpr int FieldSpread = 6;
+constexpr int FieldSpread = 6; // The shader "UI/Text" must agree.
 /// A font may come from a download, and claim a glyph of any size.
 constexpr FT_Pos LargestGlyph = 4 * CoveragePixelsPerEm * 64;
 

@@ -18,10 +18,13 @@ vec4 shade() { return mainTexture(vUv) * vColor * premultiplied(_Color); }
 @depth test
 @cull none
 @color _Color 1 1 1 1
+@float _Spread 6 // The texels from the edge to where the field reaches 0 or 1.
 vec4 shade() {
-    float field = mainTexture(vUv).a - 0.5;
-    float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 1e-4);
-    return vColor * premultiplied(_Color) * clamp(field / perPixel + 0.5, 0.0, 1.0);
+    // The field's own slope would not do: across a stroke thinner than a pixel it is flat, and the stroke is lost.
+    vec2 texel = vUv * vec2(textureSize(_MainTex, 0));
+    float pixelsPerTexel = sqrt(2.0) / max(length(vec4(dFdx(texel), dFdy(texel))), 1e-4);
+    float inside = (mainTexture(vUv).a - 0.5) * 2.0 * _Spread * max(pixelsPerTexel, 0.5 / _Spread);
+    return vColor * premultiplied(_Color) * clamp(inside + 0.5, 0.0, 1.0);
 }
 )",
     R"(@name Unlit/Color
