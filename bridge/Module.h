@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/twins/VantelData.h"
 #include "engine/assets/Asset.h"
 
 namespace VantelWrapper {
@@ -19,6 +20,12 @@ struct ModuleScene {
 class Module final : public Vantel::Asset {
 public:
     static constexpr const char* Path = "Modules";
+
+    static inline const VantelData::ResourceData StoredAt{Path, "Assets/Resources"};
+    static inline const VantelData::Marks Authoring{{"Id", VantelData::RenderOrder{1}},
+                                                    {"Id", VantelData::Constructor{}},
+                                                    {"Scenes", VantelData::RenderOrder{2}},
+                                                    {"SimulationUrls", VantelData::RenderOrder{3}}};
 
     static void Describe(Vantel::Type<Module>& type);
 

@@ -2,6 +2,7 @@
 
 #include "bridge/NativeIntegration.h"
 #include "bridge/StoredBundles.h"
+#include "engine/assets/BundleCache.h"
 #include "engine/assets/Bundles.h"
 #include "engine/device/Storage.h"
 #include "engine/net/Url.h"
@@ -76,6 +77,7 @@ Routine NativeIntegration::UnloadBundles() {
         Log::Info("Unloaded bundle: {}", bundle->Name());
         Bundles::Unload(bundle);
     }
+    if (!BundleCache::Clear()) Log::Warning("Cache was not successfully cleared.");
     Bundles::ReleaseUnusedAssets();
     Log::Info("Unloaded bundles, current active bundles: {}:{}", Bundles::Loaded().size(), _bundles.size());
     co_return;

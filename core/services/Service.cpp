@@ -47,6 +47,12 @@ void Service<Copy>::OnDestroy() {
 }
 
 template <class Copy>
+void Service<Copy>::Reload() {
+    StopAllRoutines();
+    StartRoutine(Starting());
+}
+
+template <class Copy>
 Routine Service<Copy>::Starting() {
     co_await Load();
     _active = true;

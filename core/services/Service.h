@@ -84,6 +84,9 @@ protected:
     virtual void Cleanup() = 0;
     virtual std::vector<RequireService<Copy>> Requirements() const { return {}; }
 
+    /// Stops the service's routines and runs `Load` again. `Active` stays as it is, or is set when this one ends.
+    void Reload();
+
 private:
     static std::vector<Vantel::Handle<Service>>& Services();
     static void Add(Service& service);

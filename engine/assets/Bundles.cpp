@@ -79,3 +79,15 @@ void ReleaseUnusedAssets() {
 }
 
 } // namespace Vantel::Bundles
+
+namespace Vantel::Resources {
+
+std::vector<Shared<Asset>> LoadAll(std::type_index type, std::string_view folder) {
+    std::vector<Shared<Asset>> assets;
+    for (const std::string& path : Bundles::Package().PathsOf(type, "Resources/" + std::string{folder})) {
+        if (const Shared<Asset> asset = Bundles::Package().Load(path)) assets.push_back(asset);
+    }
+    return assets;
+}
+
+} // namespace Vantel::Resources

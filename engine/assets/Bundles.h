@@ -39,4 +39,7 @@ std::vector<Shared<T>> LoadAll(std::string_view folder) {
     return Bundles::Package().LoadAll<T>("Resources/" + std::string{folder});
 }
 
+/// The same, for a type that is known only at run time.
+std::vector<Shared<Asset>> LoadAll(std::type_index type, std::string_view folder);
+
 } // namespace Vantel::Resources

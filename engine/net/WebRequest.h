@@ -45,6 +45,7 @@ public:
     /// From 0 to 1; 1 once it is done.
     float Progress() const;
 
+    HttpMethod Method() const { return _request.method; }
     /// The URL asked for and, once it is done, the one at which the redirects ended.
     const std::string& Url() const { return Done() ? _response->url : _request.url; }
     /// Zero without an answer. A local file gives 200, or 404 when it is missing.

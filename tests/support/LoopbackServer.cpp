@@ -37,16 +37,17 @@ struct LoopbackServer::State {
 
         response.status = answer.status;
         for (const auto& [name, value] : answer.headers) response.set_header(name, value);
-        if (!answer.stalls) return response.set_content(answer.body, ContentType);
-        response.set_content_provider(answer.body.size(), ContentType,
-                                      [this, body = answer.body](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                          return Stall(body, sink);
-                                      });
+        if (!answer.stalls && !answer.breaksOff) return response.set_content(answer.body, ContentType);
+        response.set_content_provider(
+            answer.body.size(), ContentType,
+            [this, answer](std::size_t, std::size_t, httplib::DataSink& sink) { return SendInHalves(answer, sink); });
     }
 
-    bool Stall(const std::string& body, httplib::DataSink& sink) {
+    bool SendInHalves(const Answer& answer, httplib::DataSink& sink) {
+        const std::string& body = answer.body;
         const std::size_t half = body.size() / 2;
         sink.write(body.data(), half);
+        if (answer.breaksOff) return false;
         std::unique_lock lock(mutex);
         releasing.wait(lock, [this] { return released; });
         lock.unlock();

@@ -17,6 +17,8 @@ public:
         std::map<std::string, std::string> headers;
         /// Sends half of the body, and the rest only after `Release`.
         bool stalls = false;
+        /// Sends half of the body, and closes the connection.
+        bool breaksOff = false;
     };
 
     struct Request {
