@@ -20,7 +20,7 @@ namespace Pelmar::Common {
 ///
 /// A document is a reference to its fields, so copies share them, and changing a nested document changes its parent.
 /// A getter gives zero or empty for a missing field, and throws for a value that `JsonValue` cannot convert.
-/// One thread uses a document at a time.
+/// One thread at a time uses a document and all that is nested in it.
 class JsonDocument {
 public:
     using StringMap = std::vector<std::pair<std::string, std::string>>;

@@ -6,7 +6,6 @@ namespace Pelmar::Common {
 namespace {
 
 constexpr size_t LongestScan = 16;
-constexpr size_t FirstCapacity = 4;
 constexpr size_t FirstIndexSize = 4 * LongestScan;
 
 std::uint32_t HashOf(std::string_view key) {
@@ -14,6 +13,11 @@ std::uint32_t HashOf(std::string_view key) {
 }
 
 } // namespace
+
+JsonFields::JsonFields(std::span<Field> fields, std::pmr::memory_resource& memory) : _fields(&memory) {
+    _fields.reserve(fields.size());
+    for (Field& field : fields) Set(std::move(field.Key), std::move(field.Value));
+}
 
 const JsonValue* JsonFields::Find(std::string_view key) const {
     const size_t position = _index.empty() ? Scan(key) : _index[Probe(key, HashOf(key))].Position;
@@ -36,7 +40,6 @@ void JsonFields::Set(std::string key, JsonValue value) {
     if (position) {
         _fields[position - 1].Value = std::move(value);
     } else {
-        _fields.reserve(FirstCapacity);
         _fields.push_back({std::move(key), std::move(value)});
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,10 @@ public:
         std::string Key;
         JsonValue Value;
     };
+
+    JsonFields() = default;
+    /// Moves the fields in, as if by `Set`. `memory` must outlive this.
+    JsonFields(std::span<Field> fields, std::pmr::memory_resource& memory);
 
     /// Null when the key is missing.
     const JsonValue* Find(std::string_view key) const;
@@ -39,7 +45,7 @@ private:
     size_t Probe(std::string_view key, std::uint32_t hash) const;
     void GrowIndex();
 
-    std::vector<Field> _fields;
+    std::pmr::vector<Field> _fields;
     /// Open addressing, a power of two in size and at most half full. Empty while scanning is quicker.
     std::vector<Slot> _index;
 };

@@ -7,7 +7,6 @@
 
 #include <fmt/core.h>
 
-#include "core/json/JsonFields.h"
 #include "core/json/Utf16.h"
 
 namespace Pelmar::Common {
@@ -30,6 +29,9 @@ constexpr CharacterSet StringBreak{"\"\\"};
 constexpr CharacterSet FloatMark{".eE"};
 constexpr std::ptrdiff_t EscapeDigits = 4;
 constexpr size_t FirstListCapacity = 4;
+/// Enough for a text of small objects to fit one block. What stays unused is never touched.
+constexpr size_t ArenaBytesPerCharacter = 8;
+constexpr size_t LongestTextForOneBlock = 2 << 20;
 
 /// Zero unless the whole word reads.
 template <class Number>
@@ -40,6 +42,11 @@ Number NumberOrZero(std::string_view word) {
 }
 
 } // namespace
+
+JsonReader::JsonReader(std::string_view text)
+    : _next(text.data()),
+      _end(text.data() + text.size()),
+      _arena(ArenaBytesPerCharacter * std::clamp<size_t>(text.size(), 1, LongestTextForOneBlock)) {}
 
 std::string JsonReader::RemoveComments(std::string_view text) {
     std::string kept;
@@ -124,17 +131,26 @@ JsonValue JsonReader::ParseNested(Token token) {
 }
 
 JsonValue JsonReader::ParseObject() {
-    auto fields = std::make_shared<JsonFields>();
+    const size_t first = _members.size();
+    JsonValue::ObjectRef object;
+    if (ParseMembers()) {
+        object = std::allocate_shared<JsonFields>(_arena, std::span(_members).subspan(first), *_arena.memory);
+    }
+    _members.resize(first);
+    return object;
+}
+
+bool JsonReader::ParseMembers() {
     for (Token token = NextToken(); token != Token::CurlyClose; token = NextToken()) {
-        if (token == Token::None) return nullptr;
+        if (token == Token::None) return false;
         if (token == Token::Comma) continue;
 
         std::string key = ParseString();
-        if (NextToken() != Token::Colon) return nullptr;
+        if (NextToken() != Token::Colon) return false;
         ++_next;
-        fields->Set(std::move(key), ParseValue());
+        _members.push_back({std::move(key), ParseValue()});
     }
-    return fields;
+    return true;
 }
 
 JsonValue JsonReader::ParseArray() {

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/json/JsonValue.h"
+#include "core/json/JsonArena.h"
+#include "core/json/JsonFields.h"
 
 namespace Pelmar::Common {
 
@@ -36,7 +37,7 @@ private:
         Null,
     };
 
-    explicit JsonReader(std::string_view text) : _next(text.data()), _end(text.data() + text.size()) {}
+    explicit JsonReader(std::string_view text);
 
     bool AtEnd() const { return _next == _end; }
     char PeekChar() const { return *_next; }
@@ -50,6 +51,7 @@ private:
     JsonValue ParseByToken(Token token);
     JsonValue ParseNested(Token token);
     JsonValue ParseObject();
+    bool ParseMembers();
     JsonValue ParseArray();
     JsonValue ParseNumber();
     std::string ParseString();
@@ -59,6 +61,9 @@ private:
     const char* _next;
     const char* _end;
     int _depth = 0;
+    JsonArena<JsonFields> _arena;
+    /// The members of the objects that are still open, so that each is allocated once, at its final size.
+    std::vector<JsonFields::Field> _members;
 };
 
 } // namespace Pelmar::Common

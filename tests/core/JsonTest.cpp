@@ -114,6 +114,12 @@ TEST(JsonDocument, SharesItsNestedDocuments) {
     EXPECT_EQ(json.Serialized(), R"({"none":null,"list":[{"b":["x"]},null],"added":{"a":1},"last":true})");
 }
 
+TEST(JsonDocument, ThatWasNestedOutlivesItsParent) {
+    const Shared<Json> nested = Holding(R"({"a":{"b":1}})").ToJson("v");
+    nested->SetItem("c", 2);
+    EXPECT_EQ(nested->Serialized(), R"({"a":{"b":1},"c":2})");
+}
+
 TEST(JsonDocument, KeepsTheOrderOfManyKeysAndFindsEach) {
     Json json;
     for (int i = 0; i < 1000; ++i) json.SetItem(std::to_string(i), -1);
