@@ -18,10 +18,6 @@ namespace {
 
 constexpr double StartLimit = 5;
 
-std::filesystem::path PackageBesideProgram() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "package.vantel3d";
-}
-
 void MakeDataFolders(const std::filesystem::path& data) {
     for (const char* name : {"persistent", "cache", "gallery", "host"}) {
         std::error_code error;
@@ -34,7 +30,7 @@ void MakeDataFolders(const std::filesystem::path& data) {
 
 Host::Host(Options options) : _options(std::move(options)) {
     MakeDataFolders(_options.data);
-    _engine.emplace(EngineOptions{.package = PackageBesideProgram(),
+    _engine.emplace(EngineOptions{.package = _options.package,
                                   .settings = _options.data / "settings.json",
                                   .seed = _options.seed,
                                   .onFault = [this](std::string_view text) { _output.WriteFault(text); }});

@@ -61,6 +61,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
         throw UsageError(error.what());
     }
 
+    options.package = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "package.vantel3d";
     if (size) ReadSize(*size, options);
     if (options.data.empty()) options.data = DefaultDataFolder();
     // A script repeats unless it is told otherwise; a person gets a new game each time.

@@ -15,6 +15,7 @@ struct Options {
     std::optional<std::string> script; ///< A file, or "-" for standard input.
     std::filesystem::path data;
     std::optional<std::filesystem::path> audioOut;
+    std::filesystem::path package; ///< It lies beside the program.
     int width = 1080;
     int height = 2160;
     std::uint64_t seed = 0;

@@ -3,6 +3,8 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/device/RenderDevice.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "host/phone/PhonePose.h"
@@ -53,7 +55,13 @@ void RoomCamera::Follow(const PhonePose& pose) {
         _lens->SetTargetTexture(_image);
         _lens->SetFieldOfView(SensorFieldOfView());
     }
-    _lens->SetEnabled(_users > 0);
+    // The room stands still, so a window draws it only when the phone has moved. Headless, any frame may be the one
+    // whose pixels are asked for.
+    const Placement placement{pose.Position(), pose.Rotation()};
+    _lens->SetEnabled(_users > 0 && (placement != _drawnFrom || !Engine::Backend<RenderDevice>()->IsWatched()));
+    if (!_lens->Enabled()) return;
+
+    _drawnFrom = placement;
     _lens->GetTransform().SetPosition(pose.Position());
     _lens->GetTransform().SetRotation(pose.Rotation() * AngleAxis(SensorRoll, Axis::Forward));
 }

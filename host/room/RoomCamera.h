@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/device/CameraSource.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scene/Handle.h"
 
 namespace Vantel {
@@ -28,8 +32,11 @@ public:
     void Follow(const PhonePose& pose);
 
 private:
+    using Placement = std::pair<Vantel::Vec3, Vantel::Quat>;
+
     Vantel::Shared<Vantel::RenderTexture> _image;
     Vantel::Handle<Vantel::Camera> _lens;
+    std::optional<Placement> _drawnFrom;
     int _users = 0;
 };
 
