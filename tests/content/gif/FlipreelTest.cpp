@@ -1,4 +1,5 @@
 #include "content/gif/Flipreel.h"
+#include "content/gif/GifLimits.h"
 #include "content/gif/Lzw.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -164,6 +165,24 @@ TEST_F(Gif, WhatCannotBeDecodedWithinTheLimitsIsBadGIF) {
         EXPECT_EQ(error.ErrorType, ErrorType::BadGIF);
         EXPECT_EQ(error.ErrorMsg(), "GIF texture decode error ");
     }
+}
+
+TEST_F(Gif, AllDecodesTogetherKeepToTheBoundOnWorkers) {
+    Step(2);
+    const int idle = RoutineCount();
+    int completed = 0;
+    const auto check = [&](const Common::Textures& made, const auto&, const Error&) {
+        textures = made;
+        ExpectTheAnimation();
+        ++completed;
+    };
+    constexpr int Decodes = 3;
+    for (int i = 0; i < Decodes; ++i)
+        assets->StartRoutine(Flipreel::Co_GetGIFTextures(assets, Giflib::Encode(animation), check));
+
+    // Each worker has one routine that waits for it.
+    EXPECT_EQ(RoutineCount(), idle + Decodes + Common::GifLimits::MaxWorkers);
+    EXPECT_TRUE(RunUntil([&] { return completed == Decodes; }));
 }
 
 TEST_F(Gif, ASavedFrameCacheFileStandsInForTheGif) {
