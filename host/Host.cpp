@@ -53,6 +53,7 @@ void Host::AttachBackends() {
     _engine->Attach<CameraSource>(_camera);
     _engine->Attach<HttpClient>(_http);
     _engine->Attach<AudioDevice>(_audio);
+    _engine->Attach<WearableRadio>(_wearable);
     _engine->Attach<SystemServices>(_system);
     _engine->Attach<JavaRuntime>(_java);
 }

@@ -15,6 +15,7 @@
 #include "host/phone/PhonePlugins.h"
 #include "host/phone/PhonePose.h"
 #include "host/phone/PhoneSystem.h"
+#include "host/phone/SimulatedWearable.h"
 #include "host/room/RoomCamera.h"
 #include "host/window/Display.h"
 
@@ -47,6 +48,7 @@ public:
     Output& GetOutput() { return _output; }
     NativeApp& App() { return _app; }
     PhonePlugins& Plugins() { return _plugins; }
+    SimulatedWearable& Wearable() { return _wearable; }
     PhonePose& Pose() { return _pose; }
 
 private:
@@ -66,6 +68,7 @@ private:
     Vantel::OpenAlDevice _audio{_options.headless ? Vantel::Speakers::Off : Vantel::Speakers::On};
     std::optional<AudioOut> _audioOut;
     PhoneSystem _system{_output};
+    SimulatedWearable _wearable;
     HostJava _java{_output};
     NativeApp _app{_options, _output, _java};
     PhonePlugins _plugins{_options.data, _java};

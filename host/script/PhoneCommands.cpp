@@ -58,12 +58,19 @@ void SetPermission(Host& host, const std::string& group, Arguments& value) {
     }
 }
 
+void SetWearable(Host& host, Arguments& value) {
+    if (value.NextIsNumber()) return host.Wearable().SetInRange(value.Number<int>());
+    if (value.OneOf({"off", "press"}) == 0) return host.Wearable().SetInRange(std::nullopt);
+    host.Wearable().Press();
+}
+
 /// What may follow `phone`.
 Commands PhoneKeys() {
     Commands keys;
     keys["network"] = [](Host&, Arguments& value) { DeviceState::Current().online = value.Switch(); };
     keys["focus"] = [](Host&, Arguments& value) { DeviceState::Current().SetFocus(value.Switch()); };
     keys["language"] = [](Host&, Arguments& value) { DeviceState::Current().language = value.Word(); };
+    keys["wearable"] = SetWearable;
     keys["space"] = [](Host& host, Arguments& value) { host.Plugins().SetFreeSpace(value.Number<std::int64_t>()); };
     for (const std::string group : {"camera", "location", "microphone", "storage"}) {
         keys[group] = [group](Host& host, Arguments& value) { SetPermission(host, group, value); };
