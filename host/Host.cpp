@@ -55,6 +55,7 @@ void Host::AttachBackends() {
     _engine->Attach<AudioDevice>(_audio);
     _engine->Attach<WearableRadio>(_wearable);
     _engine->Attach<SystemServices>(_system);
+    _engine->Attach<Marketing>(_marketing);
     _engine->Attach<JavaRuntime>(_java);
 }
 

@@ -12,6 +12,7 @@
 #include "host/Output.h"
 #include "host/app/NativeApp.h"
 #include "host/java/HostJava.h"
+#include "host/phone/PhoneMarketing.h"
 #include "host/phone/PhonePlugins.h"
 #include "host/phone/PhonePose.h"
 #include "host/phone/PhoneSystem.h"
@@ -68,6 +69,7 @@ private:
     Vantel::OpenAlDevice _audio{_options.headless ? Vantel::Speakers::Off : Vantel::Speakers::On};
     std::optional<AudioOut> _audioOut;
     PhoneSystem _system{_output};
+    PhoneMarketing _marketing{_output};
     SimulatedWearable _wearable;
     HostJava _java{_output};
     NativeApp _app{_options, _output, _java};
