@@ -87,6 +87,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDestroy() {
+    for (RunningLayer& layer : _machine.layers) layer.End();
     _machine.layers.clear(); // While the behaviours can still reach the scene from their destructors.
 }
 

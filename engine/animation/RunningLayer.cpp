@@ -95,6 +95,12 @@ bool RunningLayer::HasSettled() const {
                        [this](const StateGraph::Transition& transition) { return IsDue(transition); });
 }
 
+void RunningLayer::End() {
+    for (const BoundState& state : _states) {
+        for (const auto& behaviour : state.behaviours) Contain([&] { behaviour->OnDestroy(); });
+    }
+}
+
 void RunningLayer::Tell(void (StateBehaviour::*callback)(Animator&, const StateInfo&), Animator& animator) {
     for (const auto& behaviour : _current->behaviours) {
         Contain([&] { (*behaviour.*callback)(animator, {_current->design->name, _index}); });

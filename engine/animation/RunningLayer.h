@@ -31,6 +31,8 @@ public:
     /// Tells the behaviours, then takes the state's first pose and makes the calls at its start.
     void Enter(const StateGraph::Transition& transition, Animator& animator);
     void Update(Animator& animator);
+    /// Tells the behaviours of every state that the animator is being destroyed.
+    void End();
 
 private:
     struct BoundState {

@@ -24,6 +24,8 @@ public:
     virtual void OnStateEnter(Animator& /*animator*/, const StateInfo& /*state*/) {}
     virtual void OnStateUpdate(Animator& /*animator*/, const StateInfo& /*state*/) {}
     virtual void OnStateExit(Animator& /*animator*/, const StateInfo& /*state*/) {}
+    /// Called as the animator is destroyed, whether or not the state is running. Its parameters can still be read.
+    virtual void OnDestroy() {}
 
     /// Called by the packer alone. A behaviour that names parameters calls `graph.RequireParameter` for each.
     virtual void CheckParameters(const StateGraph& /*graph*/) const {}

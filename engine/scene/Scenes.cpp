@@ -59,6 +59,12 @@ bool IsLoading(std::string_view name) {
     return FindPending(name) != TheWorld().pendingScenes.end();
 }
 
+std::vector<std::string> LoadedNames() {
+    std::vector<std::string> names;
+    for (const World::LoadedScene& scene : TheWorld().scenes) names.push_back(scene.name);
+    return names;
+}
+
 bool SetActive(std::string_view name) {
     const World::LoadedScene* scene = TheWorld().FindScene(name);
     if (scene) TheWorld().chosenRoot = scene->root.get();

@@ -22,6 +22,8 @@ AsyncResult<bool> Reload(std::string name);
 
 bool IsLoaded(std::string_view name);
 bool IsLoading(std::string_view name);
+/// In the order of loading.
+std::vector<std::string> LoadedNames();
 
 /// The active scene takes the objects that are made without a parent. It is the first one loaded until another is
 /// chosen, and again when that one is unloaded. Choosing gives false for a scene that is not loaded.
