@@ -64,6 +64,10 @@ void AudioSource::Resume() {
     for (Playback& playback : _playbacks) playback.paused = false;
 }
 
+bool AudioSource::IsPaused() const {
+    return std::ranges::any_of(_playbacks, &Playback::paused);
+}
+
 bool AudioSource::IsPlaying() const {
     return std::any_of(_playbacks.begin(), _playbacks.end(), [](const Playback& playback) { return !playback.paused; });
 }

@@ -38,6 +38,8 @@ public:
     void Resume();
     /// Whether the clip or a one-shot is running.
     bool IsPlaying() const;
+    /// Whether one of them waits to be resumed.
+    bool IsPaused() const;
 
     /// Seconds into the clip; 0 once it has ended or been stopped.
     float Time() const;
