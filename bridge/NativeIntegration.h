@@ -45,7 +45,7 @@ public:
     static void Describe(Vantel::Type<NativeIntegration>& type);
 
     /// Raised in the per-frame step with the type and the whole text of each message from the host.
-    static inline Vantel::Event<std::string, std::string> OnNativeMessage;
+    static Vantel::Event<std::string, std::string> OnNativeMessage;
 
     /// Calls the host at once, on the caller's thread.
     static void SendEvent(const std::string& type, const std::string& message);

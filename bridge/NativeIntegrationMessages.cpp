@@ -9,6 +9,8 @@ using namespace Vantel;
 
 namespace VantelWrapper {
 
+Event<std::string, std::string> NativeIntegration::OnNativeMessage;
+
 void NativeIntegration::NativeMessage::Describe(Type<NativeMessage>& description) {
     description.Field("type", &NativeMessage::type);
 }

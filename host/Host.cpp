@@ -54,6 +54,7 @@ void Host::AttachBackends() {
     _engine->Attach<HttpClient>(_http);
     _engine->Attach<AudioDevice>(_audio);
     _engine->Attach<WearableRadio>(_wearable);
+    _engine->Attach<MailClient>(_mail);
     _engine->Attach<SystemServices>(_system);
     _engine->Attach<Marketing>(_marketing);
     _engine->Attach<JavaRuntime>(_java);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "backends/curl/CurlHttpClient.h"
+#include "backends/curl/CurlMailClient.h"
 #include "backends/openal/OpenAlDevice.h"
 #include "engine/runtime/Engine.h"
 #include "host/AudioOut.h"
@@ -66,6 +67,7 @@ private:
     Display _display{_options, _pose};
     RoomCamera _camera;
     Vantel::CurlHttpClient _http;
+    Vantel::CurlMailClient _mail;
     Vantel::OpenAlDevice _audio{_options.headless ? Vantel::Speakers::Off : Vantel::Speakers::On};
     std::optional<AudioOut> _audioOut;
     PhoneSystem _system{_output};

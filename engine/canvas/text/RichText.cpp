@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/canvas/text/Unicode.h"
+#include "engine/runtime/Strings.h"
 
 namespace Vantel {
 namespace {
@@ -72,7 +73,7 @@ StyledText ParseRichText(std::string_view text) {
         if (source[i] == '<') {
             const auto ahead = std::u32string_view(source).substr(i, LongestTag);
             const std::size_t end = ahead.find('>');
-            if (end != ahead.npos && tags.Apply(ToLowerCase(EncodeUtf8(ahead.substr(1, end - 1))))) {
+            if (end != ahead.npos && tags.Apply(Strings::Lower(EncodeUtf8(ahead.substr(1, end - 1))))) {
                 i += end;
                 continue;
             }

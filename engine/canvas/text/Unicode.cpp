@@ -7,12 +7,6 @@ namespace {
 
 constexpr char32_t Replacement = U'\uFFFD';
 
-std::string MapCharacters(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int32_t)) {
-    std::u32string characters = DecodeUtf8(text);
-    for (char32_t& character : characters) character = char32_t(map(utf8proc_int32_t(character)));
-    return EncodeUtf8(characters);
-}
-
 } // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -34,14 +28,6 @@ std::string EncodeUtf8(std::u32string_view text) {
         encoded.append(bytes, bytes + utf8proc_encode_char(utf8proc_int32_t(character), bytes));
     }
     return encoded;
-}
-
-std::string ToUpperCase(std::string_view text) {
-    return MapCharacters(text, utf8proc_toupper);
-}
-
-std::string ToLowerCase(std::string_view text) {
-    return MapCharacters(text, utf8proc_tolower);
 }
 
 } // namespace Vantel

@@ -9,8 +9,4 @@ namespace Vantel {
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
-/// Change the case of UTF-8 text character by character, the same way in every language.
-std::string ToUpperCase(std::string_view text);
-std::string ToLowerCase(std::string_view text);
-
 } // namespace Vantel
