@@ -51,6 +51,7 @@ Host::~Host() = default;
 void Host::AttachBackends() {
     _engine->Attach<RenderDevice>(_display.Device());
     _engine->Attach<CameraSource>(_camera);
+    _engine->Attach<ArDevice>(_tracking);
     _engine->Attach<HttpClient>(_http);
     _engine->Attach<AudioDevice>(_audio);
     _engine->Attach<WearableRadio>(_wearable);

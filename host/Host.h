@@ -19,6 +19,7 @@
 #include "host/phone/PhoneSystem.h"
 #include "host/phone/SimulatedWearable.h"
 #include "host/room/RoomCamera.h"
+#include "host/room/RoomTracking.h"
 #include "host/window/Display.h"
 
 namespace Halcyra {
@@ -52,6 +53,7 @@ public:
     PhonePlugins& Plugins() { return _plugins; }
     SimulatedWearable& Wearable() { return _wearable; }
     PhonePose& Pose() { return _pose; }
+    RoomTracking& Tracking() { return _tracking; }
 
 private:
     void AttachBackends();
@@ -66,6 +68,7 @@ private:
     // The back-ends, and all that they call, come before the engine: they must outlive it.
     Display _display{_options, _pose};
     RoomCamera _camera;
+    RoomTracking _tracking{_pose};
     Vantel::CurlHttpClient _http;
     Vantel::CurlMailClient _mail;
     Vantel::OpenAlDevice _audio{_options.headless ? Vantel::Speakers::Off : Vantel::Speakers::On};

@@ -215,6 +215,8 @@ private:
 
 namespace Pelmar::Services {
 
+struct PelmarDataSet;
+
 /// It tries a failed download a second time, logs what could not be stored, and names the file in its errors.
 class AssetService final : public Common::AssetService<HostCopy> {
 public:
@@ -224,6 +226,17 @@ public:
     Vantel::Routine GetFilePath(std::string localPath, Common::Receiver<HostCopy, std::string> onComplete,
                                 Common::DownloadCallback isBeingDownloaded = {},
                                 Common::ProgressCallback onProgress = {});
+
+    /// Fetches the two files of an image-target dataset, each for half of the progress. The caller registers the
+    /// record.
+    Vantel::Routine GetPelmarDataset_Co(std::string name, std::string xmlLocalPath, std::string datLocalPath,
+                                        OnComplete<PelmarDataSet> onComplete,
+                                        Common::DownloadCallback isBeingDownloaded = {},
+                                        Common::ProgressCallback onProgress = {});
+    Vantel::RoutineHandle GetPelmarDataset(std::string name, std::string xmlLocalPath, std::string datLocalPath,
+                                           OnComplete<PelmarDataSet> onComplete,
+                                           Common::DownloadCallback isBeingDownloaded = {},
+                                           Common::ProgressCallback onProgress = {});
 
 private:
     std::string_view FrameCacheClass() const override { return "Pelmar.Services.Flipreel+UncompressedGIF"; }

@@ -13,7 +13,7 @@ namespace {
 /// How far ahead `face floor` looks, in metres.
 constexpr float FloorDistance = 1.5f;
 
-void Pose(Host& host, Arguments& arguments) {
+void SetPose(Host& host, Arguments& arguments) {
     host.Pose().SetAngles({.yaw = arguments.Number(), .pitch = arguments.Number(), .roll = arguments.Number()});
     host.Step();
 }
@@ -64,6 +64,14 @@ void SetWearable(Host& host, Arguments& value) {
     host.Wearable().Press();
 }
 
+void SetAr(Host& host, Arguments& value) {
+    const bool fails = value.NextIsNumber();
+    const int outcome = fails ? value.Number<int>() : ArDevice::Ready;
+    if (fails && outcome >= 0) throw UsageError("an error code is negative");
+    host.Tracking().SetPlatformTracking(fails || value.OneOf({"ok", "unsupported"}) == 0);
+    host.Tracking().SetOutcome(outcome);
+}
+
 /// What may follow `phone`.
 Commands PhoneKeys() {
     Commands keys;
@@ -75,6 +83,8 @@ Commands PhoneKeys() {
     for (const std::string group : {"camera", "location", "microphone", "storage"}) {
         keys[group] = [group](Host& host, Arguments& value) { SetPermission(host, group, value); };
     }
+    keys["floor"] = [](Host& host, Arguments& value) { host.Tracking().SetFloorVisible(value.Switch()); };
+    keys["ar"] = SetAr;
     keys["donation"] = [](Host& host, Arguments& value) {
         const int campaign = value.OneOf({"active", "inactive", "silent"});
         host.App().GetDonations().SetCampaign(static_cast<Donations::Campaign>(campaign));
@@ -92,7 +102,7 @@ void Phone(Host& host, Arguments& arguments) {
 } // namespace
 
 void AddPhoneCommands(Commands& commands) {
-    commands.insert({{"pose", Pose}, {"walk", Walk}, {"face", Face}, {"phone", Phone}});
+    commands.insert({{"pose", SetPose}, {"walk", Walk}, {"face", Face}, {"phone", Phone}});
 }
 
 } // namespace Halcyra

@@ -22,6 +22,8 @@ struct Cooker {
     /// Raise it whenever the same source would give another result.
     int version = 1;
     std::function<AssetContent(const Source&)> cook;
+    /// The other files that `cook` reads, if any: a change in one of them counts as a change of the source.
+    std::function<std::vector<std::filesystem::path>(const Source&)> ingredients;
 };
 
 /// Called by each file in cookers/ as the program starts:

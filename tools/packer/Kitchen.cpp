@@ -26,8 +26,11 @@ AssetContent Decode(const Bytes& file) {
 AssetContent Kitchen::Cook(const Cooker& cooker, const Source& source) const {
     if (_shelf.empty()) return cooker.cook(source);
 
-    const std::string recipe =
+    std::string recipe =
         fmt::format("{} {} {} {}", cooker.kind, cooker.version, source.document.ToJson(), AsText(source.bytes));
+    if (cooker.ingredients) {
+        for (const std::filesystem::path& file : cooker.ingredients(source)) recipe += AsText(Files::Read(file));
+    }
     const auto kept = _shelf / fmt::format("{}-{:016x}", source.file.stem().string(), std::hash<std::string>{}(recipe));
     if (std::filesystem::exists(kept)) return Decode(Files::Read(kept));
 
