@@ -1,4 +1,5 @@
 #include "content/bundles/AssetBundleService.h"
+#include "content/fetch/PelmarDataSet.h"
 #include "content/twins/LoadSprite.h"
 #include "core/json/Json.h"
 #include "engine/canvas/Image.h"
@@ -45,6 +46,23 @@ TEST_F(Fetch, AServerErrorIsTriedAgainAndTheFileIsThenServedFromTheStore) {
     EXPECT_EQ(GetBytes("sets/a.dat").result, ToBytes(body));
     EXPECT_THAT(server.Log(), ElementsAre("GET /sets/a.dat", "GET /sets/a.dat"));
     EXPECT_THAT(announced, ElementsAre(false, false));
+}
+
+TEST_F(Fetch, ADatasetIsBothItsFilesOrTheFirstError) {
+    server.Serve("/ar.xml", {"targets"});
+    server.Serve("/ar.dat", {"pictures"});
+    Got<PelmarDataSet> got;
+    std::vector<float> progress;
+    Await(assets->GetPelmarDataset("ar", "ar.xml", "ar.dat", got.Callback(), {},
+                                   [&](float p) { progress.push_back(p); }));
+    EXPECT_EQ(got.result->DataSetXmlBytes, ToBytes("targets"));
+    EXPECT_EQ(got.result->DataSetDatBytes, ToBytes("pictures"));
+    EXPECT_THAT(progress, AllOf(Contains(0.5f), Contains(1.0f)));
+
+    Await(assets->GetPelmarDataset("ar", "absent.xml", "other.dat", got.Callback()));
+    EXPECT_FALSE(got.result);
+    EXPECT_EQ(got.error.ErrorType, ErrorType::WebRequestFailed);
+    EXPECT_THAT(server.Log(), Not(Contains("GET /other.dat")));
 }
 
 TEST_F(Fetch, AFailedDownloadGivesItsErrorAndStoresNothing) {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/canvas/text/Unicode.h"
 #include "engine/reflect/Type.h"
+#include "engine/runtime/Strings.h"
 
 using namespace Vantel;
 
@@ -20,8 +20,8 @@ void OverrideCase::OnEnable() {
 
 void OverrideCase::Rewrite() {
     switch (_case) {
-        case Case::Upper: return _text->SetText(ToUpperCase(_text->GetText()));
-        case Case::Lower: return _text->SetText(ToLowerCase(_text->GetText()));
+        case Case::Upper: return _text->SetText(Strings::Upper(_text->GetText()));
+        case Case::Lower: return _text->SetText(Strings::Lower(_text->GetText()));
     }
     throw std::out_of_range("There is no such case of text");
 }
