@@ -14,17 +14,18 @@ namespace {
 
 constexpr float LineStartTolerance = 0.001f;
 
-/// Takes the next character off `rest`, with the tags that stand before it.
-std::string TakeCharacter(std::u32string_view& rest, bool hasTags) {
-    std::size_t length = 0;
-    while (hasTags && rest.substr(length).starts_with(U'<')) {
-        const std::size_t close = rest.find(U'>', length);
-        if (close == rest.npos || !ParseRichText(EncodeUtf8(rest.substr(0, close + 1))).characters.empty()) break;
-        length = close + 1;
+/// Where the character at `from` ends, or the one after the tags that stand there.
+std::size_t EndOfCharacter(std::u32string_view source, std::size_t from, bool hasTags) {
+    // From the start, since a closing tag is one only after its opening.
+    const auto shownUpTo = [source](std::size_t end) {
+        return ParseRichText(EncodeUtf8(source.substr(0, end))).characters.size();
+    };
+    while (hasTags && source.substr(from).starts_with(U'<')) {
+        const std::size_t close = source.find(U'>', from);
+        if (close == source.npos || shownUpTo(close + 1) != shownUpTo(from)) break;
+        from = close + 1;
     }
-    const std::u32string_view taken = rest.substr(0, length + 1);
-    rest.remove_prefix(taken.size());
-    return EncodeUtf8(taken);
+    return std::min(from + 1, source.size());
 }
 
 } // namespace
@@ -70,13 +71,14 @@ Routine TypeWriter::Typing() {
     Prepare();
 
     const std::u32string source = DecodeUtf8(*_fullText);
-    std::u32string_view rest = source;
+    std::size_t typed = 0;
     const int trainLength = static_cast<int>(_cursors.size());
     const int places = static_cast<int>(_charArray.size());
 
     for (int step = 0; step < places + trainLength; ++step) {
         if (step >= trainLength) {
-            _text->SetText(_text->GetText() + TakeCharacter(rest, source != _characters));
+            typed = EndOfCharacter(source, typed, source != _characters);
+            _text->SetText(EncodeUtf8(source.substr(0, typed)));
         } else {
             MakeCursor();
         }
