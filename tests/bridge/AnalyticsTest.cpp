@@ -117,7 +117,7 @@ TEST_F(AnalyticsTest, TheSdkStartsWithTheStoredConsentStringOnEveryRun) {
         service->Destroy();
         Step();
     }
-    EXPECT_THAT(GDPR::ConsentString(), MatchesRegex("B.{12}AAAAAFRAAAAAAAAAVUA"))
+    EXPECT_THAT(GDPR::ConsentString(), MatchesRegex("B.{12}AAAAAFRAAAAAAAAVUA"))
         << "The letters F and R, and five vendors.";
 }
 
