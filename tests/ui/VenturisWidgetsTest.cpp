@@ -47,6 +47,17 @@ TEST_F(VenturisWidgets, TheTypewriterTypesWholeCharactersAndNeverLosesItsText) {
     EXPECT_EQ(text->GetTransform().ChildCount(), 0);
 }
 
+TEST_F(VenturisWidgets, AWordIsTypedOnTheLineWhereItWillEndUp) {
+    MakeCanvas(
+        "- {include: Widgets/Venturis/TypeWriter, RectTransform: {size: 260},"
+        " Pelmar.Venturis.PelmarText: {text: An unbroken}}");
+    const auto text = Find<Text>();
+    ASSERT_TRUE(RunUntil([&] { return text->GetText().ends_with('u'); }));
+    EXPECT_EQ(text->Layout().lines.size(), 2u);
+    RunFor(1);
+    EXPECT_EQ(text->GetText(), "An unbroken");
+}
+
 TEST_F(VenturisWidgets, ACycleThatIsEnabledAgainStillTurnsOnceAnInterval) {
     const auto root = Make(R"(
 Pelmar.Venturis.CanvasGroupCycle: {_startIndex: 1, _fadeMethod: Sequential, _curveIn: {0: 0, 0.5: 1}, _curveOut: {0: 1, 0.5: 0}}

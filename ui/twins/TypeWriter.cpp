@@ -1,5 +1,7 @@
 #include "ui/twins/TypeWriter.h"
 
+#include <algorithm>
+
 #include "engine/canvas/text/RichText.h"
 #include "engine/canvas/text/Unicode.h"
 #include "engine/reflect/Type.h"
@@ -26,6 +28,13 @@ std::size_t EndOfCharacter(std::u32string_view source, std::size_t from, bool ha
         from = close + 1;
     }
     return std::min(from + 1, source.size());
+}
+
+/// An unfinished text gets a line feed where its last line starts, or half a word would sit on the line before.
+std::string Beginning(std::u32string_view source, std::size_t length, std::size_t lineStart) {
+    std::u32string text{source.substr(0, length)};
+    if (length < source.size() && lineStart > 0 && source[lineStart - 1] != U'\n') text.insert(lineStart, 1, U'\n');
+    return EncodeUtf8(text);
 }
 
 } // namespace
@@ -72,13 +81,15 @@ Routine TypeWriter::Typing() {
 
     const std::u32string source = DecodeUtf8(*_fullText);
     std::size_t typed = 0;
+    std::size_t lineStart = 0;
     const int trainLength = static_cast<int>(_cursors.size());
     const int places = static_cast<int>(_charArray.size());
 
     for (int step = 0; step < places + trainLength; ++step) {
         if (step >= trainLength) {
+            if (StartsLine(step - trainLength)) lineStart = typed;
             typed = EndOfCharacter(source, typed, source != _characters);
-            _text->SetText(EncodeUtf8(source.substr(0, typed)));
+            _text->SetText(Beginning(source, typed, lineStart));
         } else {
             MakeCursor();
         }
@@ -96,11 +107,16 @@ void TypeWriter::Prepare() {
     _text->SetAlignment(Alignment::TopLeft);
     const TextLayout& layout = _text->Layout();
     _charArray = layout.characters;
-    _lineHeight = _text->PreferredHeight() / static_cast<float>(layout.lines.size());
+    _lineArray = layout.lines;
+    _lineHeight = _text->PreferredHeight() / static_cast<float>(_lineArray.size());
     _fullText = _text->GetText();
     _characters = DecodeUtf8(_text->ShownText());
     _text->SetText("");
     MakeCursor();
+}
+
+bool TypeWriter::StartsLine(std::size_t character) const {
+    return std::ranges::count(_lineArray, character, &TextLayout::Line::firstCharacter) > 0;
 }
 
 void TypeWriter::MakeCursor() {

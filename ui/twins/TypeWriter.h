@@ -44,6 +44,7 @@ private:
 
     Vantel::Routine Typing();
     void Prepare();
+    bool StartsLine(std::size_t character) const;
     void MakeCursor();
     void MoveCursors(int step);
     void PlaceCursor(Vantel::RectTransform& cursor, int character, Vantel::Vec2 padding) const;
@@ -58,6 +59,7 @@ private:
     std::optional<std::string> _fullText;                  ///< With its tags. Nothing until it is prepared.
     std::u32string _characters;                            ///< Without them.
     std::vector<Vantel::TextLayout::Character> _charArray; ///< One more, for the text's end.
+    std::vector<Vantel::TextLayout::Line> _lineArray;
     float _lineHeight = 0;
 };
 
