@@ -56,6 +56,8 @@ void Host::AttachBackends() {
     _engine->Attach<AudioDevice>(_audio);
     _engine->Attach<WearableRadio>(_wearable);
     _engine->Attach<MailClient>(_mail);
+    _engine->Attach<VideoCodec>(_video);
+    _engine->Attach<Microphone>(_microphone);
     _engine->Attach<SystemServices>(_system);
     _engine->Attach<Marketing>(_marketing);
     _engine->Attach<JavaRuntime>(_java);

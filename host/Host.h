@@ -5,6 +5,7 @@
 
 #include "backends/curl/CurlHttpClient.h"
 #include "backends/curl/CurlMailClient.h"
+#include "backends/libav/LibavCodec.h"
 #include "backends/openal/OpenAlDevice.h"
 #include "engine/runtime/Engine.h"
 #include "host/AudioOut.h"
@@ -14,6 +15,7 @@
 #include "host/app/NativeApp.h"
 #include "host/java/HostJava.h"
 #include "host/phone/PhoneMarketing.h"
+#include "host/phone/PhoneMicrophone.h"
 #include "host/phone/PhonePlugins.h"
 #include "host/phone/PhonePose.h"
 #include "host/phone/PhoneSystem.h"
@@ -73,6 +75,8 @@ private:
     Vantel::CurlMailClient _mail;
     Vantel::OpenAlDevice _audio{_options.headless ? Vantel::Speakers::Off : Vantel::Speakers::On};
     std::optional<AudioOut> _audioOut;
+    Vantel::LibavCodec _video;
+    PhoneMicrophone _microphone;
     PhoneSystem _system{_output};
     PhoneMarketing _marketing{_output};
     SimulatedWearable _wearable;

@@ -39,11 +39,16 @@ void RenderSystem::Remove(Camera& camera) {
     std::erase(_cameras, Handle{&camera});
 }
 
+bool RenderSystem::WillDraw() const {
+    const RenderDevice* device = Engine::Backend<RenderDevice>();
+    return device && (device->IsWatched() || !_captures.empty());
+}
+
 void RenderSystem::Run(Phase phase) {
     if (phase != Phase::Draw) return;
     RenderDevice* device = Engine::Backend<RenderDevice>();
+    const bool drawn = WillDraw();
     const auto captures = std::exchange(_captures, {});
-    const bool drawn = device && (device->IsWatched() || !captures.empty());
 
     ++_frameNumber;
     _behind = false;

@@ -35,6 +35,9 @@ public:
     /// The picture has the device's resolution; without a device it is black.
     void CaptureScreen(std::function<void(const Pixmap&)> onCaptured) { _captures.push_back(std::move(onCaptured)); }
 
+    /// Whether anyone will see the running frame, as far as is known before it is rendered.
+    bool WillDraw() const;
+
     /// If the last frame was not drawn, draws the target textures of its cameras now, for one who is about to use them.
     void CatchUp(const Camera* except = nullptr);
 
