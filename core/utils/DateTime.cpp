@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include <fmt/chrono.h>
+
 namespace Pelmar {
 namespace {
 
@@ -118,6 +120,11 @@ DateTime DateTime::ToLocalTime() const {
     std::tm local{};
     localtime_r(&seconds, &local);
     return {Ticks + local.tm_gmtoff * TicksPerSecond};
+}
+
+std::string DateTime::ToString() const {
+    const std::time_t seconds = Ticks / TicksPerSecond - EpochTicks / TicksPerSecond;
+    return fmt::format("{:%F %T}", fmt::gmtime(seconds));
 }
 
 } // namespace Pelmar

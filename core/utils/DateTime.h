@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Pelmar {
@@ -25,6 +26,9 @@ struct DateTime {
 
     /// Takes this as UTC.
     DateTime ToLocalTime() const;
+
+    /// As in "2024-02-29 13:05:09".
+    std::string ToString() const;
 
     int Minute() const { return static_cast<int>(Ticks / TicksPerSecond / 60 % 60); }
     int Second() const { return static_cast<int>(Ticks / TicksPerSecond % 60); }

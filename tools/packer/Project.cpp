@@ -11,6 +11,7 @@
 #include "engine/runtime/Files.h"
 #include "engine/runtime/Strings.h"
 #include "tools/packer/Expand.h"
+#include "tools/packer/Flipbook.h"
 #include "tools/packer/Yaml.h"
 
 namespace Vantel::Packer {
@@ -79,6 +80,14 @@ void Project::Add(const std::string& container, std::string path, fs::path file,
     for (const Item& other : _items) {
         if (other.container != container || other.path != path) continue;
         throw DataError{fmt::format("{}: its path is taken by {}", file.string(), other.source.file.string())};
+    }
+
+    if (const std::vector<std::string> frames = FlipbookFrames(file, AsText(bytes)); !frames.empty()) {
+        const fs::path folder = fs::path{path}.replace_extension();
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            Add(container, folder / fmt::format("{}.svg", i), file, ToBytes(frames[i]));
+        }
+        return;
     }
 
     Item item{container, std::move(path), Strings::Lower(file.extension().string()), {file, std::move(bytes)}};
