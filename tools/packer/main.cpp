@@ -23,10 +23,10 @@ void Pack(const fs::path& assets, const fs::path& out) {
     Packer::Check(containers);
 
     fs::remove_all(out / "bundles");
-    fs::remove_all(out / "streaming");
     for (const fs::path& module : modules) {
         if (fs::exists(module / "streaming"))
-            fs::copy(module / "streaming", out / "streaming", fs::copy_options::recursive);
+            fs::copy(module / "streaming", out / "streaming",
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     for (const auto& [name, packed] : containers) {
         const fs::path folder = name == Packer::Package ? out : out / "bundles" / "android";

@@ -15,7 +15,7 @@ class RoomTest : public DrawingTest {
 public:
     RoomTest() : DrawingTest({270, 540}) {
         AddModules({"shared", "host"});
-        engine->Attach<Vantel::JavaRuntime>(_java);
+        engine->Attach<Vantel::JavaRuntime>(java);
         engine->Attach<Vantel::CameraSource>(_lens);
         engine->Attach<Vantel::ArDevice>(tracking);
         SetPermission(true);
@@ -23,7 +23,7 @@ public:
     ~RoomTest() override { StopEngine(); }
 
     void SetPermission(bool granted) {
-        _java.Answer("com.pelmarwerk.core.permission.NativePermission.isPermissionGranted", granted);
+        java.Answer("com.pelmarwerk.core.permission.NativePermission.isPermissionGranted", granted);
     }
 
     /// Turns the phone, and runs a frame as the host does.
@@ -36,6 +36,7 @@ public:
         Hold();
     }
 
+    RecordingJava java;
     Halcyra::PhonePose pose;
     Halcyra::RoomTracking tracking{pose};
 
@@ -46,7 +47,6 @@ private:
         Step();
     }
 
-    RecordingJava _java;
     Halcyra::RoomCamera _lens;
 };
 
