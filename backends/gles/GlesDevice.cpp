@@ -1,0 +1,135 @@
+#include "backends/gles/GlesDevice.h"
+
+#include <utility>
+
+#include "backends/gles/GlMesh.h"
+#include "backends/gles/GlProgram.h"
+#include "backends/gles/GlTexture.h"
+#include "engine/render/Material.h"
+
+namespace Vantel {
+
+using namespace Gles;
+
+namespace {
+
+void SetEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+void SetPipeline(const ShaderPass& pass, const DrawCall& call) {
+    SetEnabled(GL_BLEND, pass.blend != BlendMode::Opaque);
+    // Added light covers nothing, so it leaves the target's alpha alone.
+    if (pass.blend == BlendMode::Add) glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    if (pass.blend == BlendMode::Alpha) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    SetEnabled(GL_DEPTH_TEST, call.view.useDepth && pass.depth != DepthMode::Off);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(pass.depth == DepthMode::Write);
+
+    SetEnabled(GL_CULL_FACE, pass.cull != CullMode::None);
+    glCullFace(pass.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    const bool mirrored = glm::determinant(glm::mat3{call.localToWorld}) < 0;
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+}
+
+} // namespace
+
+struct GlesDevice::Objects {
+    Copies<GlMesh> meshes;
+    Copies<GlTexture> textures;
+    Copies<std::map<GlProgram::Variant, GlProgram>> programs;
+    Texture white{1, 1, {255, 255, 255, 255}};
+};
+
+GlesDevice::GlesDevice(GlSurface& surface) : _surface(surface) {}
+
+GlesDevice::~GlesDevice() = default;
+
+GlesDevice::Objects& GlesDevice::Gl() {
+    if (!_objects) {
+        _surface.MakeCurrent();
+        glDisable(GL_DITHER);
+        _objects = std::make_unique<Objects>();
+    }
+    return *_objects;
+}
+
+void GlesDevice::SetTarget(const RenderTexture* target, const Rect& region) {
+    Gl();
+    _target = target;
+    _region = region;
+}
+
+void GlesDevice::BindTarget() {
+    if (_target) {
+        Gl().textures.Of(*_target).BindForDrawing(*_target);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        _screenChanged = true;
+    }
+    const Vec2 size = _target ? _target->StoredSize() : Resolution();
+    const auto pixel = [](float fraction, float side) { return RoundToInt(Clamp(fraction, -1.0f, 2.0f) * side); };
+    const int left = pixel(_region.x, size.x);
+    const int bottom = pixel(_region.y, size.y);
+    const int width = std::max(pixel(_region.Max().x, size.x) - left, 0);
+    const int height = std::max(pixel(_region.Max().y, size.y) - bottom, 0);
+    glViewport(left, bottom, width, height);
+    glScissor(left, bottom, width, height);
+    SetEnabled(GL_SCISSOR_TEST, _region != Rect{0, 0, 1, 1});
+}
+
+void GlesDevice::Clear(std::optional<Color> color) {
+    BindTarget();
+    if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void GlesDevice::Draw(const DrawCall& call) {
+    const auto variant = GlProgram::Variant::For(call);
+    const GlProgram& program = Gl().programs.Of(call.program).try_emplace(variant, call.program, variant).first->second;
+    if (!program.IsUsable()) return;
+    BindTextures(call);
+    BindTarget();
+    SetPipeline(call.program.Passes().at(call.pass), call);
+    program.Use(call);
+    Gl().meshes.Of(call.shape).Draw(call.shape, call.part);
+}
+
+void GlesDevice::BindTextures(const DrawCall& call) {
+    GLenum unit = GL_TEXTURE0;
+    for (const ShaderProperty& property : call.program.Properties()) {
+        if (property.kind != PropertyKind::Texture) continue;
+        const Texture* texture = unit == GL_TEXTURE0 ? call.mainTexture : call.surface.GetTexture(property.name).Get();
+        // Reading from the texture that is being drawn into is undefined.
+        if (!texture || texture == _target) texture = &Gl().white;
+        glActiveTexture(unit++);
+        Gl().textures.Of(*texture).BindForSampling(*texture);
+    }
+}
+
+Pixmap GlesDevice::Read(const RenderTexture* source) {
+    Objects& objects = Gl();
+    if (source) {
+        objects.textures.Of(*source).BindForReading(*source);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const glm::ivec2 size = source ? source->StoredSize() : Resolution();
+    Pixmap::CheckSize(size.x, size.y);
+    std::vector<Color32> pixels(static_cast<std::size_t>(size.x) * size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (Color32& pixel : pixels) pixel.a = 255;
+    return {size.x, size.y, std::move(pixels)};
+}
+
+void GlesDevice::EndFrame() {
+    if (!_objects) return;
+    if (std::exchange(_screenChanged, false)) _surface.Present();
+    _objects->meshes.FreeOrphans();
+    _objects->textures.FreeOrphans();
+    _objects->programs.FreeOrphans();
+}
+
+} // namespace Vantel

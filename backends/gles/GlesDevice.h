@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "backends/gles/GlSurface.h"
+#include "engine/render/device/RenderDevice.h"
+
+namespace Vantel {
+
+/// Draws with OpenGL ES 3.0, the same way in a window and in memory. It touches its surface only when it first has
+/// to draw or read; the surface must outlive it.
+///
+///     HeadlessSurface surface{{1080, 2160}};
+///     GlesDevice device{surface};
+///     engine.Attach<RenderDevice>(device);
+class GlesDevice final : public RenderDevice {
+public:
+    explicit GlesDevice(GlSurface& surface);
+    ~GlesDevice() override;
+
+    glm::ivec2 Resolution() const override { return _surface.Size(); }
+    bool IsWatched() const override { return _surface.IsWatched(); }
+
+    void SetTarget(const RenderTexture* target, const Rect& region) override;
+    void Clear(std::optional<Color> color) override;
+    void Draw(const DrawCall& call) override;
+
+    Pixmap Read(const RenderTexture* source) override;
+    void EndFrame() override;
+
+private:
+    struct Objects;
+
+    Objects& Gl();
+    void BindTarget();
+    void BindTextures(const DrawCall& call);
+
+    GlSurface& _surface;
+    std::unique_ptr<Objects> _objects;
+    const RenderTexture* _target = nullptr;
+    Rect _region;
+    bool _screenChanged = false;
+};
+
+} // namespace Vantel

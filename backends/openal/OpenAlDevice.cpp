@@ -1,0 +1,30 @@
+#include "backends/openal/OpenAlDevice.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "backends/openal/OpenAlContext.h"
+#include "engine/runtime/Log.h"
+
+namespace Vantel {
+
+OpenAlDevice::OpenAlDevice(Speakers speakers) : _speakersWanted(speakers == Speakers::On) {}
+
+OpenAlDevice::~OpenAlDevice() = default;
+
+void OpenAlDevice::Play(std::span<const Voice> voices) {
+    if (!voices.empty() && std::exchange(_speakersWanted, false)) {
+        _speakers = OpenAlContext::ForSpeakers();
+        if (!_speakers) Log::Warning("There is no sound device: running on in silence");
+    }
+    if (_speakers) _speakers->Follow(voices);
+}
+
+void OpenAlDevice::Mix(std::span<const Voice> voices, std::span<float> frames) {
+    if (!_loopback) _loopback = OpenAlContext::ForLoopback();
+    if (!_loopback) throw std::runtime_error("OpenAL has no loopback device to mix on");
+    _loopback->Follow(voices);
+    _loopback->Render(frames);
+}
+
+} // namespace Vantel

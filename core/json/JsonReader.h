@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/json/JsonArena.h"
+#include "core/json/JsonFields.h"
+
+namespace Pelmar::Common {
+
+/// Reads lenient JSON: commas may be missing, doubled or trailing, an unknown word is null, a malformed number is 0,
+/// and a malformed nested object or list is null. Holds no shared state, so any thread may parse.
+class JsonReader {
+public:
+    static constexpr int MaxDepth = 256;
+
+    /// The text without its line comments. Two slashes inside a string, or directly after a colon, start none.
+    static std::string RemoveComments(std::string_view text);
+
+    /// Empty unless the first value is an object, nested no deeper than `MaxDepth`. What follows it is ignored.
+    /// Throws `JsonFormatError` for a `\u` escape that is not hexadecimal, and for nothing else.
+    static JsonValue::ObjectRef Parse(std::string_view text);
+
+private:
+    enum class Token {
+        None,
+        CurlyOpen,
+        CurlyClose,
+        SquaredOpen,
+        SquaredClose,
+        Colon,
+        Comma,
+        String,
+        Number,
+        True,
+        False,
+        Null,
+    };
+
+    explicit JsonReader(std::string_view text);
+
+    bool AtEnd() const { return _next == _end; }
+    char PeekChar() const { return *_next; }
+    char NextChar() { return *_next++; }
+    void EatWhitespace();
+    std::string_view NextWord();
+    /// Leaves the opening character of an object, list, string or number, and a colon, for the caller to consume.
+    Token NextToken();
+
+    JsonValue ParseValue() { return ParseByToken(NextToken()); }
+    JsonValue ParseByToken(Token token);
+    JsonValue ParseNested(Token token);
+    JsonValue ParseObject();
+    bool ParseMembers();
+    JsonValue ParseArray();
+    JsonValue ParseNumber();
+    std::string ParseString();
+    void ParseEscape(std::string& text);
+    std::string ParseCodeUnits();
+
+    const char* _next;
+    const char* _end;
+    int _depth = 0;
+    JsonArena<JsonFields> _arena;
+    /// The members of the objects that are still open, so that each is allocated once, at its final size.
+    std::vector<JsonFields::Field> _members;
+};
+
+} // namespace Pelmar::Common

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Pelmar::Venturis {
+
+enum class ErrorType : int;
+enum class PermissionTypes : int;
+class Error;
+class Json;
+
+/// Selects the Venturis copy of the framework, as `HostCopy` selects the host's.
+struct VenturisCopy {
+    using ErrorType = Venturis::ErrorType;
+    using Error = Venturis::Error;
+    using Json = Venturis::Json;
+    using PermissionTypes = Venturis::PermissionTypes;
+};
+
+} // namespace Pelmar::Venturis

@@ -1,0 +1,65 @@
+#include "engine/assets/BundleDownload.h"
+
+#include "engine/assets/Bundles.h"
+#include "engine/net/WebRequest.h"
+#include "engine/runtime/Log.h"
+
+namespace Vantel {
+
+BundleDownload::BundleDownload(BundleCache::Key key, int timeout)
+    : _key(std::move(key)), _request(WebRequest::Get(_key.url)) {
+    _request->SetTimeout(timeout);
+    if (const auto copy = BundleCache::Find(_key)) {
+        _opening = Bundles::LoadFile(*copy);
+    } else {
+        _stage = Transfer();
+    }
+}
+
+bool BundleDownload::Poll() {
+    _stage = Next();
+    return _stage == Stage::Done;
+}
+
+float BundleDownload::Progress() const {
+    return Result() ? 1 : _request->Progress();
+}
+
+std::string BundleDownload::Error() const {
+    return _request->Failed() ? _request->Error() : _opening.Error();
+}
+
+BundleDownload::Stage BundleDownload::Transfer() {
+    _opening = {};
+    _request->Send();
+    return Stage::Transferring;
+}
+
+BundleDownload::Stage BundleDownload::Next() {
+    switch (_stage) {
+        case Stage::ReadingCache:
+            if (!_opening.Done()) break;
+            _fromCache = static_cast<bool>(Result());
+            if (_fromCache) return Stage::Done;
+            BundleCache::Remove(_key);
+            return Transfer();
+        case Stage::Transferring:
+            if (!_request->Done()) break;
+            if (_request->Failed()) return Stage::Done;
+            _opening = Bundles::LoadBytes(_request->Body());
+            return Stage::Opening;
+        case Stage::Opening:
+            if (!_opening.Done()) break;
+            if (!Result()) return Stage::Done;
+            _storing = BundleCache::Store(_key, Result()->Name(), _request->Body());
+            return Stage::Storing;
+        case Stage::Storing:
+            if (!_storing.Done()) break;
+            if (!_storing.Value()) Log::Warning("The bundle from [{}] was not cached: {}", _key.url, _storing.Error());
+            return Stage::Done;
+        case Stage::Done: break;
+    }
+    return _stage;
+}
+
+} // namespace Vantel

@@ -1,0 +1,54 @@
+#include "engine/canvas/CanvasDrawing.h"
+
+#include <utility>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasBatches.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+
+namespace Vantel {
+
+void CanvasDrawing::Collect(DrawList& list) {
+    const std::optional<Mat4> placement = PlacementIn(list);
+    if (!placement) return;
+    Refresh();
+    const Vec3 center{_canvas.GetRect().LocalRect().Center(), 0};
+    for (DrawItem batch : _batches) {
+        batch.localToWorld = *placement;
+        batch.order = _canvas.Order();
+        batch.center = center;
+        list.Add(std::move(batch));
+    }
+}
+
+std::optional<Mat4> CanvasDrawing::PlacementIn(const DrawList& view) const {
+    if (_canvas.Space() == CanvasSpace::World) {
+        if (!view.layers.Has(_canvas.Object().GetLayer())) return {};
+        return _canvas.GetTransform().WorldMatrix();
+    }
+    if (view.camera != _canvas.GetCamera().Get()) return {};
+    if (view.IsOverlay()) return Compose({}, {}, {Vec2{_canvas.ScaleFactor()}, 0});
+
+    const auto corner = [&](float x, float y) { return view.camera->ViewportToWorld({x, y, _canvas.Distance()}); };
+    const Vec3 origin = corner(0, 0);
+    const Vec2 size = _canvas.GetRect().Size();
+    return Mat4{Vec4{(corner(1, 0) - origin) / size.x, 0}, Vec4{(corner(0, 1) - origin) / size.y, 0}, Vec4{0},
+                Vec4{origin, 1}};
+}
+
+void CanvasDrawing::Refresh() {
+    const CanvasTree& tree = _canvas.Tree();
+    if (std::exchange(_treeVersion, tree.Version()) == tree.Version()) return;
+    std::vector<CanvasBatch> batches = MakeBatches(tree.Items());
+    _batches.resize(batches.size());
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        DrawItem& item = _batches[i];
+        if (!item.mesh) item.mesh = MakeShared<Mesh>();
+        item.mesh->SetGeometry(std::move(batches[i].geometry));
+        item.material = batches[i].material;
+        item.texture = batches[i].texture;
+    }
+}
+
+} // namespace Vantel

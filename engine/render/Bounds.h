@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/math/Matrix.h"
+
+namespace Vantel {
+
+/// A box along the axes of its own space.
+struct Bounds {
+    Vec3 min;
+    Vec3 max;
+
+    Vec3 Center() const { return (min + max) / 2.0f; }
+
+    /// False when the box lies wholly beyond one side of a view. A box near a corner may pass though it is not seen.
+    bool InView(const Mat4& localToClip) const;
+};
+
+} // namespace Vantel

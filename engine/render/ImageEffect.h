@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/runtime/Shared.h"
+
+namespace Vantel {
+
+class RenderTexture;
+
+/// Implemented by a component that reworks the picture of the camera on its object. The enabled ones form a chain, in
+/// the order of the components.
+class ImageEffect {
+public:
+    virtual ~ImageEffect() = default;
+
+    /// Must write all of `destination`, which is empty where it is the screen. Keep neither texture.
+    virtual void OnRenderImage(const Shared<RenderTexture>& source, const Shared<RenderTexture>& destination) = 0;
+};
+
+} // namespace Vantel

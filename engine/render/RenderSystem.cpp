@@ -1,0 +1,137 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Shader.h"
+#include "engine/render/device/RenderDevice.h"
+#include "engine/render/frame/CameraPass.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Fault.h"
+
+namespace Vantel {
+namespace {
+
+/// How many frames a scratch texture is kept after its last use.
+constexpr std::uint64_t ScratchLifetime = 120;
+
+Pixmap ReadScreen(RenderDevice* device) {
+    return device ? device->Read(nullptr) : Pixmap(Screen::Width(), Screen::Height(), Color32::From(Color::Black));
+}
+
+} // namespace
+
+RenderSystem& RenderSystem::Get() {
+    return Engine::Get<RenderSystem>();
+}
+
+void RenderSystem::Add(Camera& camera) {
+    _cameras.emplace_back(&camera);
+}
+
+void RenderSystem::Remove(Camera& camera) {
+    std::erase(_cameras, Handle{&camera});
+}
+
+bool RenderSystem::WillDraw() const {
+    const RenderDevice* device = Engine::Backend<RenderDevice>();
+    return device && (device->IsWatched() || !_captures.empty());
+}
+
+void RenderSystem::Run(Phase phase) {
+    if (phase != Phase::Draw) return;
+    RenderDevice* device = Engine::Backend<RenderDevice>();
+    const bool drawn = WillDraw();
+    const auto captures = std::exchange(_captures, {});
+
+    ++_frameNumber;
+    _behind = false;
+    Painter::Get()._idle = !drawn;
+    Contain([&] { RenderFrame(); });
+    Painter::Get()._idle = false;
+    _behind = device && !drawn;
+    std::erase_if(_scratch, [&](const PooledTexture& kept) { return kept.lastUsed + ScratchLifetime < _frameNumber; });
+
+    for (const auto& capture : captures) Contain([&] { capture(ReadScreen(device)); });
+    if (device) device->EndFrame();
+}
+
+void RenderSystem::RenderFrame() {
+    Painter::Get().SetTarget({});
+    Painter::Get().Clear(Color::Black);
+    for (const Handle<Camera>& camera : CamerasInOrder()) {
+        if (camera && camera->IsActiveAndEnabled()) CameraPass::Run(*camera);
+    }
+    RenderOverlay();
+}
+
+void RenderSystem::RenderOverlay() {
+    Painter& painter = Painter::Get();
+    if (!painter.IsDrawing()) return;
+    DrawList list{.worldToClip = Compose({-1, -1, 0}, {}, {2.0f / Screen::Size(), 0})};
+    Collect(list);
+    const Viewpoint last =
+        std::exchange(painter._view, {.worldToClip = list.worldToClip, .time = static_cast<float>(Clock::Now())});
+    painter.Draw(list, {});
+    painter._view = last;
+}
+
+void RenderSystem::CatchUp(const Camera* except) {
+    if (!std::exchange(_behind, false)) return;
+    for (const Handle<Camera>& camera : CamerasInOrder()) {
+        if (camera && camera.Get() != except && camera->TargetTexture()) CameraPass::Run(*camera);
+    }
+}
+
+std::vector<Handle<Camera>> RenderSystem::CamerasInOrder() const {
+    std::vector<Handle<Camera>> cameras = _cameras;
+    std::ranges::stable_sort(cameras, {}, [](const Handle<Camera>& camera) {
+        return std::pair{!camera->TargetTexture(), std::isnan(camera->Depth()) ? 0 : camera->Depth()};
+    });
+    return cameras;
+}
+
+void RenderSystem::Collect(DrawList& list) {
+    const bool drawing = Painter::Get().IsDrawing();
+    for (Drawable* drawable : _drawables) {
+        drawable->NoteView(list);
+        if (drawing) Contain([&] { drawable->Collect(list); });
+    }
+}
+
+Lighting RenderSystem::LightsFor(LayerMask layers, Vec3 eye) const {
+    std::vector<const Light*> lights;
+    std::ranges::copy_if(_lights, std::back_inserter(lights),
+                         [&](const Light* light) { return layers.Has(light->Object().GetLayer()); });
+    return Light::Combine(lights, eye);
+}
+
+Shared<RenderTexture> RenderSystem::Scratch(Vec2 size, RenderTextureOptions options) {
+    const int width = Clamp(RoundToInt(size.x), 1, Pixmap::MaxSide);
+    const int height = Clamp(RoundToInt(size.y), 1, Pixmap::MaxSide);
+    for (auto& [texture, lastUsed] : _scratch) {
+        const bool fits = texture->Width() == width && texture->Height() == height && texture->Options() == options;
+        if (!fits || texture.Pointer().use_count() > 1) continue;
+        lastUsed = _frameNumber;
+        texture->SetFilter(TextureFilter::Bilinear);
+        return texture;
+    }
+    _scratch.push_back({MakeShared<RenderTexture>(width, height, options), _frameNumber});
+    return _scratch.back().texture;
+}
+
+Shared<Material> RenderSystem::DefaultMaterial(std::string_view shader) {
+    for (const auto& [name, material] : _defaultMaterials) {
+        if (name == shader) return material;
+    }
+    const Shared<Shader> found = Shader::Find(shader);
+    return _defaultMaterials.emplace_back(shader, found ? MakeShared<Material>(found) : nullptr).second;
+}
+
+} // namespace Vantel

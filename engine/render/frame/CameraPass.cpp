@@ -1,0 +1,105 @@
+#include "engine/render/frame/CameraPass.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Material.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Fault.h"
+#include "engine/scene/Transform.h"
+
+namespace Vantel {
+namespace {
+
+bool ClearsColor(const Camera& camera) {
+    return camera.GetClearMode() == ClearMode::Sky || camera.GetClearMode() == ClearMode::SolidColor;
+}
+
+bool IsSolid(const DrawItem& item) {
+    return item.material && item.material->GetShader()->IsSolid();
+}
+
+} // namespace
+
+CameraPass::CameraPass(Camera& camera) : _camera(camera), _system(RenderSystem::Get()), _painter(Painter::Get()) {}
+
+void CameraPass::Run(Camera& camera) {
+    if (std::exchange(camera._rendering, true)) return;
+    const Painter::Scope restore;
+    Contain([&] { CameraPass{camera}.Render(); });
+    camera._rendering = false;
+}
+
+void CameraPass::Render() {
+    Contain([&] { _camera.OnPreCull.Raise(); });
+    Contain([&] { _camera.OnPreRender.Raise(); });
+    Collect();
+
+    const bool smooth = _camera.Antialiasing() && std::ranges::any_of(_list.items, IsSolid);
+    const Shared<RenderTexture> picture = smooth || !_effects.empty() ? Scratch(true, smooth) : nullptr;
+    if (picture) {
+        _painter.SetTarget(picture);
+        _painter.Clear(ClearsColor(_camera) ? _camera.Background() : Color::Clear);
+    } else {
+        _painter.SetTarget(_camera.TargetTexture(), _camera.ViewportRect());
+        if (ClearsColor(_camera)) _painter.Clear(_camera.Background());
+        if (_camera.GetClearMode() == ClearMode::Depth) _painter.Clear({});
+    }
+    DrawScene();
+    Contain([&] { _camera.OnPostRender.Raise(); });
+    if (picture) Deliver(picture);
+}
+
+void CameraPass::Collect() {
+    _list = {&_camera, _camera.CullingMask(), _camera.Projection() * _camera.WorldToCamera()};
+    _system.Collect(_list);
+    for (const auto& component : _camera.Object().Components()) {
+        auto* effect = dynamic_cast<ImageEffect*>(component.get());
+        if (effect && component->IsActiveAndEnabled()) _effects.emplace_back(effect);
+    }
+}
+
+void CameraPass::DrawScene() {
+    const Vec3 eye = _camera.GetTransform().Position();
+    _painter._view = {_list.worldToClip, eye, static_cast<float>(Clock::Now()), {}, true};
+    if (!_painter.IsDrawing()) return;
+
+    _painter._view.lights = _system.LightsFor(_list.layers, eye);
+    if (_camera.GetClearMode() == ClearMode::Sky && _camera.Sky()) _painter.DrawSky(_camera);
+    _painter.Draw(_list, _camera.ReplacementShader());
+}
+
+void CameraPass::Deliver(Shared<RenderTexture> picture) {
+    for (std::size_t i = 0; i < _effects.size(); ++i) {
+        const bool direct = i + 1 == _effects.size() && CoversTarget();
+        const Shared<RenderTexture> destination = direct ? _camera.TargetTexture() : Scratch(false, false);
+        _painter.SetTarget(destination);
+        if (!direct) _painter.Clear(Color::Clear);
+        Contain([&] { _effects[i]->OnRenderImage(picture, destination); });
+        if (direct) return;
+        picture = destination;
+    }
+    // Pixel goes to pixel, and not filtering saves a third of the time.
+    picture->SetFilter(TextureFilter::Point);
+    if (CoversTarget()) return _painter.Blit(picture, _camera.TargetTexture());
+    _painter.SetTarget(_camera.TargetTexture(), _camera.ViewportRect());
+    if (ClearsColor(_camera)) _painter.Clear(Color::Clear);
+    _painter.Overlay(picture);
+}
+
+bool CameraPass::CoversTarget() const {
+    return ClearsColor(_camera) && _camera.ViewportRect() == Painter::Whole;
+}
+
+Shared<RenderTexture> CameraPass::Scratch(bool depth, bool multisampled) const {
+    const bool exact = _camera.TargetTexture() && _camera.TargetTexture()->Options().exact;
+    return _system.Scratch(_camera.PixelRect().Size(), {depth, exact, multisampled});
+}
+
+} // namespace Vantel

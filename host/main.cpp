@@ -1,0 +1,47 @@
+#include <cstdio>
+#include <exception>
+
+#include <fmt/core.h>
+
+#include "host/ExitStatus.h"
+#include "host/Host.h"
+#include "host/Options.h"
+#include "host/script/Script.h"
+
+using namespace Halcyra;
+
+namespace {
+
+ExitStatus Run(const Options& options) {
+    std::optional<Script> script;
+    if (options.script) script.emplace(*options.script);
+
+    Host host{options};
+    host.Start();
+    if (script) {
+        script->Run(host);
+    } else {
+        while (host.Running()) host.Idle();
+    }
+    host.Stop();
+    return host.GetOutput().SawFault() ? ExitStatus::Failure : ExitStatus::Success;
+}
+
+ExitStatus Complain(const std::exception& error, ExitStatus status) {
+    fmt::print(stderr, "halcyra: {}\n", error.what());
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ExitStatus status = ExitStatus::Success;
+    try {
+        if (const std::optional<Options> options = ParseOptions(argc, argv)) status = Run(*options);
+    } catch (const UsageError& error) {
+        status = Complain(error, ExitStatus::Usage);
+    } catch (const std::exception& error) {
+        status = Complain(error, ExitStatus::Failure);
+    }
+    return static_cast<int>(status);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/twins/VenturisCopy.h"
+#include "media/camera/Blitter.h"
+
+namespace Pelmar::Venturis {
+
+using Blitter = Common::Blitter<VenturisCopy>;
+
+} // namespace Pelmar::Venturis

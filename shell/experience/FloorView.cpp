@@ -1,0 +1,54 @@
+#include "shell/experience/FloorView.h"
+
+#include "engine/reflect/Type.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "media/tracking/TrakvaneService.h"
+#include "shell/experience/User.h"
+
+using namespace Vantel;
+
+namespace Pelmar {
+
+void FloorView::Describe(Type<FloorView>& type) {
+    type.Field("_user", &FloorView::_user);
+    type.Field("_backdrop", &FloorView::_backdrop);
+    type.Field("_room", &FloorView::_room);
+}
+VANTEL_TYPE(FloorView);
+
+void FloorView::OnCreate() {
+    _camera = GetComponent<Camera>();
+    _restPosition = GetTransform().LocalPosition();
+    _restRotation = GetTransform().LocalRotation();
+    _restFieldOfView = _camera->FieldOfView();
+    _restSky = _camera->Sky();
+}
+
+void FloorView::OnLateStep() {
+    const auto tracking = Services::Service::Get<Services::TrakvaneService>();
+    if (tracking && tracking->IsRunning()) {
+        LookThrough(*tracking->Camera(), tracking->ARContainer()->Position().y);
+    } else if (!_backdrop->ActiveSelf()) {
+        LookFromAbove();
+    }
+}
+
+void FloorView::LookThrough(const Camera& phone, float floorHeight) {
+    GetTransform().SetPosition((phone.GetTransform().Position() - Axis::Up * floorHeight) * _user->Multiplier());
+    GetTransform().SetRotation(phone.GetTransform().Rotation());
+    _room->SetMainTexture(phone.TargetTexture());
+    _camera->SetFieldOfView(phone.FieldOfView());
+    _camera->SetSky(_room);
+    _backdrop->SetActive(false);
+}
+
+void FloorView::LookFromAbove() {
+    GetTransform().SetLocalPosition(_restPosition);
+    GetTransform().SetLocalRotation(_restRotation);
+    _camera->SetFieldOfView(_restFieldOfView);
+    _camera->SetSky(_restSky);
+    _backdrop->SetActive(true);
+}
+
+} // namespace Pelmar

@@ -1,0 +1,154 @@
+#include "engine/render/Camera.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/runtime/Files.h"
+#include "tests/backends/gles/DrawingTest.h"
+
+using namespace Vantel;
+using Testing::IsRgb;
+
+namespace {
+
+/// Its cameras see the square from -1 to 1.
+class GlesDeviceTest : public Testing::DrawingTest {
+public:
+    GlesDeviceTest() {
+        AddAsset("Square.yaml", "{type: Mesh, shape: Quad}");
+        AddAsset("Solid.yaml", "{type: Material, shader: Unlit/Color}");
+        AddAsset("Glass.yaml", "{type: Material, shader: UI/Default}");
+    }
+
+    Handle<Camera> AddCamera(std::string_view fields = "") {
+        return Make(fmt::format("Camera: {{orthographic: true, orthographicSize: 1, {}}}", fields))
+            ->GetComponent<Camera>();
+    }
+
+    Handle<SceneObject> AddSquare(std::string_view material, std::string_view tint, std::string_view transform) {
+        return Make(fmt::format("{{Transform: {{{}}}, MeshRenderer: {{mesh: Square, material: {}, tint: '{}'}}}}",
+                                transform, material, tint));
+    }
+};
+
+TEST_F(GlesDeviceTest, SolidsHideAndGlassBlendsFromFarToNear) {
+    AddCamera("background: '#202020'");
+    AddSquare("Glass", "#0000FF80", "position: [0.5, 0.5, 1]");
+    AddSquare("Glass", "#FF000080", "position: [0.5, 0.5, 2]");
+    AddSquare("Solid", "#00FF00", "position: [0.5, 0.5, 3]");
+    AddSquare("Glass", "#FFFFFF", "position: [0.5, 0.5, 4]");
+    const Pixmap shot = Shoot();
+    EXPECT_THAT(shot.At(48, 48), IsRgb(64, 63, 128));
+    EXPECT_THAT(shot.At(48, 16), IsRgb(32, 32, 32));
+    EXPECT_THAT(shot.At(16, 48), IsRgb(32, 32, 32));
+}
+
+TEST_F(GlesDeviceTest, ALaterCameraDrawsItsLayersOverAnEarlierOneWithSmoothEdges) {
+    AddCamera("depth: 1, clearMode: Depth, cullingMask: Game, viewportRect: [0.5, 0, 0.5, 1]");
+    AddCamera("cullingMask: Default");
+    AddSquare("Solid", "#FF0000", "position: [0, 0, 1], scale: 2");
+    AddSquare("Solid", "#00FF00", "position: [0, 0.015625, 9], scale: 0.5")->SetLayer(Layer::Game);
+    const Pixmap shot = Shoot();
+    EXPECT_THAT(shot.At(48, 32), IsRgb(0, 255, 0));
+    EXPECT_THAT(shot.At(48, 40), IsRgb(128, 128, 0));
+    EXPECT_THAT(shot.At(48, 60), IsRgb(255, 0, 0));
+    EXPECT_THAT(shot.At(30, 32), IsRgb(255, 0, 0));
+}
+
+TEST_F(GlesDeviceTest, ATargetTextureIsCurrentThoughNoFrameWasDrawn) {
+    const Handle<Camera> camera = AddCamera("background: '#FF0000'");
+    const auto target = MakeShared<RenderTexture>(8, 8);
+    camera->SetTargetTexture(target);
+    Step();
+    EXPECT_THAT(target->Pixels().At(4, 4), IsRgb(255, 0, 0));
+
+    AddCamera("depth: -1, cullingMask: Default");
+    camera->SetCullingMask({0});
+    camera->SetBackground({0, 0, 1});
+    AddSquare("Glass", "#FFFFFF", "position: [0, 0, 1]")
+        ->GetComponent<Renderer>()
+        ->GetMaterial()
+        ->SetMainTexture(target);
+    EXPECT_THAT(Shoot().At(32, 32), IsRgb(0, 0, 255));
+}
+
+TEST_F(GlesDeviceTest, BlitsKeepThePictureUprightAndFollowItsChanges) {
+    const auto texture = MakeShared<Texture>(2, 2);
+    const auto target = MakeShared<RenderTexture>(2, 2);
+    Painter::Get().Blit(texture, target);
+    texture->Edit().At(0, 1) = {255, 0, 0, 128};
+    Painter::Get().Blit(texture, target);
+    EXPECT_THAT(target->Pixels().At(0, 1), IsRgb(128, 0, 0));
+    EXPECT_THAT(target->Pixels().At(0, 0), IsRgb(0, 0, 0));
+}
+
+TEST_F(GlesDeviceTest, CallbacksDrawIntoTheCamerasPicture) {
+    const auto material = MakeShared<Material>(Shader::Find("Unlit/Color"));
+    const auto aside = MakeShared<RenderTexture>(8, 8);
+    Geometry quad;
+    quad.AddQuad({0, 0, 1, 1});
+    CommandBuffer commands;
+    commands.SetTarget(aside);
+    commands.DrawMesh(MakeShared<Mesh>(quad), Compose({0, 0, 1}, {}, Vec3{1}), material);
+    AddCamera()->OnPostRender.Add([&] {
+        commands.Execute();
+        Painter::Get().DrawPolyline(std::vector<Vec2>{{0, 0.25f}, {1, 0.25f}}, *material);
+    });
+    const Pixmap shot = Shoot();
+    EXPECT_THAT(shot.At(10, 16), IsRgb(255, 255, 255));
+    EXPECT_THAT(shot.At(48, 48), IsRgb(0, 0, 0));
+    EXPECT_THAT(aside->Pixels().At(6, 6), IsRgb(255, 255, 255));
+    EXPECT_THAT(aside->Pixels().At(2, 6), IsRgb(0, 0, 0));
+}
+
+TEST_F(GlesDeviceTest, OnlyWhatIsBrightGlowsAndInTheGlowsTint) {
+    Make("{Camera: {orthographic: true, orthographicSize: 1}, Glow: {tint: '#00FF00'}}");
+    AddSquare("Solid", "#FFFFFF", "position: [-0.5, 0, 1], scale: 0.5");
+    AddSquare("Solid", "#808080", "position: [0.5, 0, 1], scale: 0.5");
+    const Pixmap shot = Shoot();
+    EXPECT_GT(shot.At(16, 41).g, 10);
+    EXPECT_EQ(shot.At(16, 41).r, 0);
+    EXPECT_THAT(shot.At(48, 41), IsRgb(0, 0, 0));
+    EXPECT_THAT(shot.At(48, 32), IsRgb(128, 128, 128));
+}
+
+TEST_F(GlesDeviceTest, LightsLinesAndParticlesShowWithTheDefaultShaders) {
+    AddModules({"shared"});
+    AddAsset("Ball.yaml", "{type: Mesh, shape: Sphere, matte: 1}");
+    AddCamera();
+    Make(R"(
+Transform: {position: [0, 0, 5]}
+children:
+  - {Transform: {scale: [-1, 1, 1]}, MeshRenderer: {mesh: Ball}}
+  - {Transform: {rotation: [0, 90, 0]}, Light: {color: '#FF0000', sky: '#000000', ground: '#000000'}}
+  - {Transform: {position: [1, 0, -0.5]}, Light: {kind: Point, color: '#0000FF'}}
+  - LineRenderer: {points: [[-1, 0.75, 0], [1, 0.75, 0]], width: 0.2, color: '#00FF00'}
+  - {Transform: {position: [0, -0.75, 0]}, ParticleSystem: {burst: 1, speed: 0, size: 0.4, colors: ['#00FF00']}}
+)");
+    const Pixmap shot = Shoot();
+    EXPECT_GT(shot.At(19, 32).r, shot.At(19, 32).b + 100);
+    EXPECT_GT(shot.At(44, 32).b, shot.At(44, 32).r + 100);
+    EXPECT_GT(shot.At(32, 56).g, 200);
+    EXPECT_GT(shot.At(32, 8).g, 200);
+}
+
+TEST_F(GlesDeviceTest, AShaderThatDoesNotCompileIsLoggedOnceWithItsLine) {
+    const Material broken{MakeShared<Shader>("@name Broken\n\nvec4 shade() { return nothing; }")};
+    Painter::Get().DrawQuad(broken);
+    Painter::Get().DrawQuad(broken);
+    EXPECT_EQ(TakeLogged("[Broken] does not compile: 0:3("), 1);
+}
+
+TEST_F(GlesDeviceTest, EveryShippedShaderCompiles) {
+    const auto picture = MakeShared<Texture>(1, 1);
+    int shaders = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator{Testing::SourceFolder() / "assets"}) {
+        if (file.path().extension() != ".shader") continue;
+        Painter::Get().Blit(picture, {}, Material{MakeShared<Shader>(AsText(Files::Read(file)))});
+        ++shaders;
+    }
+    EXPECT_GT(shaders, 0);
+}
+
+} // namespace

@@ -1,0 +1,265 @@
+#include <thread>
+
+#include "backends/curl/CurlHttpClient.h"
+#include "bridge/NativeIntegration.h"
+#include "engine/assets/BundleFile.h"
+#include "engine/assets/Bundles.h"
+#include "engine/device/Storage.h"
+#include "engine/net/WebRequest.h"
+#include "engine/runtime/Files.h"
+#include "engine/runtime/StoredSettings.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/RecordingJava.h"
+
+using namespace Vantel;
+using namespace testing;
+using VantelWrapper::NativeIntegration;
+
+namespace {
+
+class BridgeTest : public Testing::EngineTest {
+protected:
+    BridgeTest() {
+        engine->Attach<JavaRuntime>(java);
+        engine->Attach<HttpClient>(curl);
+        AddAsset("VantelWrapper.yaml", R"(
+            type: Scene
+            children:
+              - name: Bridge
+                VantelWrapper.NativeIntegration:
+                  _onLoading: {target: Overlay, call: SetActive, with: true}
+                  _onUnloading: {target: Overlay, call: SetActive, with: true}
+                  _onComplete: {target: Overlay, call: SetActive, with: false}
+              - {name: Overlay, active: false})");
+        for (const std::string scene : {"First", "Second", "ModuleSelection"}) AddAsset(scene + ".yaml", "type: Scene");
+    }
+    ~BridgeTest() override { StopEngine(); }
+
+    void StartBridge(const std::string& secondScene = "Second") {
+        AddAsset("Resources/Modules/Game.yaml", fmt::format(R"(
+            type: VantelWrapper.Module
+            Id: game
+            Scenes: [{{Name: First}}, {{Name: {}, Primary: true}}]
+            SimulationUrls: ["{}"])",
+                                                            secondScene, WriteBundle("simulated")));
+        LoadBridge();
+        ASSERT_THAT(java.Log(), ElementsAre("onModuleReady()"));
+        java.Clear();
+    }
+
+    void LoadBridge() {
+        Scenes::Load(NativeIntegration::IntegrationScene);
+        Step(2);
+        bridge = Find<NativeIntegration>();
+    }
+
+    std::string WriteBundle(const std::string& name, const std::string& subfolder = "") {
+        const auto file = folder / subfolder / (name + ".vantel3d");
+        Files::WriteAtomically(file, BundleFile::Write(name, {}));
+        return file.string();
+    }
+
+    void OpenWith(const std::vector<std::string>& assets) {
+        bridge->Open(fmt::format(R"({{"module": "game", "debug": true, "assets": {}}})",
+                                 Data::List({assets.begin(), assets.end()}).ToJson()));
+    }
+
+    /// Runs to the next call to the host, in real time while a server is at work.
+    void RunToCall() {
+        const std::size_t calls = java.Calls().size();
+        ASSERT_TRUE(RunUntil([&] {
+            if (WebRequest::OpenNetworkTransfers() > 0) std::this_thread::sleep_for(std::chrono::milliseconds{15});
+            return java.Calls().size() > calls;
+        }));
+    }
+
+    static std::vector<std::string> LoadedBundles() {
+        std::vector<std::string> names;
+        for (const Shared<Bundle>& bundle : Bundles::Loaded()) names.push_back(bundle->Name());
+        return names;
+    }
+    static bool OverlayShows() { return Find<SceneObject>("Overlay")->ActiveSelf(); }
+
+    Testing::RecordingJava java;
+    CurlHttpClient curl;
+    Handle<NativeIntegration> bridge;
+};
+
+TEST_F(BridgeTest, AModuleOpensAfterBothHoldsAndClosesIntoAQuit) {
+    StartBridge();
+    bridge->OpenSelection();
+    Step();
+    WriteBundle("two", "android");
+    OpenWith({"file://" + WriteBundle("one", "http"), "notes.txt", (folder / "{platform}/two.vantel3d").string()});
+
+    RunFor(1.9f);
+    EXPECT_FALSE(Scenes::IsLoaded("ModuleSelection"));
+    EXPECT_THAT(LoadedBundles(), ElementsAre("one", "two"));
+    EXPECT_TRUE(OverlayShows());
+    RunFor(1);
+    EXPECT_FALSE(OverlayShows());
+    EXPECT_FALSE(Scenes::IsLoaded("First"));
+    RunFor(0.3f);
+    EXPECT_THAT(java.Log(), ElementsAre("onModuleOpened()"));
+    EXPECT_TRUE(Scenes::IsLoaded("First"));
+    EXPECT_EQ(Scenes::ActiveName(), "Second");
+
+    bridge->Open(R"({"module": "other"})");
+    EXPECT_EQ(TakeLogged("Vantel module is already running!"), 1);
+    EXPECT_EQ(NativeIntegration::ModuleId(), "game");
+
+    NativeIntegration::CloseModule();
+    NativeIntegration::CloseModule();
+    RunFor(0.9f);
+    EXPECT_EQ(TakeLogged("Unloaded scene: "), 2);
+    EXPECT_FALSE(NativeIntegration::ActiveModule());
+    EXPECT_TRUE(OverlayShows());
+    EXPECT_FALSE(Engine::QuitRequested());
+    RunFor(3);
+    EXPECT_THAT(java.Log(), ElementsAre("onModuleOpened()", "onModuleClosed()"));
+    EXPECT_THAT(LoadedBundles(), IsEmpty());
+    EXPECT_EQ(Scenes::ActiveName(), "VantelWrapper");
+    EXPECT_TRUE(Engine::QuitRequested());
+    EXPECT_EQ(java.OpenHandles(), 0);
+}
+
+TEST_F(BridgeTest, WithoutABridgeOrDescriptorsNothingOpens) {
+    NativeIntegration::CloseModule();
+    NativeIntegration::OpenModule(MakeShared<VantelWrapper::Module>());
+    EXPECT_EQ(TakeLogged("but it does not exist within the context!"), 2);
+
+    LoadBridge();
+    EXPECT_EQ(TakeLogged("Critical error trying to load Module configurations"), 1);
+    EXPECT_THAT(java.Log(), IsEmpty());
+    bridge->Close();
+    EXPECT_EQ(TakeLogged("Vantel module is not running!"), 1);
+}
+
+TEST_F(BridgeTest, ABadConfigurationIsRefusedAndAGoodOneStillOpens) {
+    StartBridge();
+    for (const char* text :
+         {"", "{}", "nonsense", R"({"module": "\uZZZZ"})", R"({"module": "game", "debug": "maybe"})"}) {
+        bridge->Open(text);
+        EXPECT_EQ(TakeLogged("Required field 'module' must be passed with configuration."), 1) << text;
+    }
+    EXPECT_EQ(TakeLogged("The configuration cannot be read"), 2);
+    bridge->Open(R"({"module": "Game"})");
+    EXPECT_EQ(TakeLogged("Unable to find a module to start with id: 'Game'."), 1);
+    EXPECT_FALSE(NativeIntegration::ActiveModule());
+
+    bridge->Open(R"({"module": "game", "assets": "a.vantel3d", "ageGate": true})");
+    EXPECT_THAT(NativeIntegration::Assets(), IsEmpty());
+    EXPECT_FALSE(NativeIntegration::AgeGate());
+    EXPECT_FALSE(Log::Enabled());
+    RunToCall();
+    EXPECT_THAT(java.Log(), ElementsAre("onModuleOpened()"));
+}
+
+TEST_F(BridgeTest, SettingsAreOneObjectOnceThereIsAConfiguration) {
+    StartBridge();
+    EXPECT_TRUE(NativeIntegration::IsDebug());
+    NativeIntegration::Settings().SetItem("kept", 1);
+    EXPECT_EQ(NativeIntegration::Settings().FieldCount(), 0);
+
+    bridge->Open(R"({"module": "game", "settings": null})");
+    NativeIntegration::Settings().SetItem("kept", 1);
+    EXPECT_EQ(NativeIntegration::Settings().Serialized(), R"({"kept":1})");
+}
+
+TEST_F(BridgeTest, SimulationLoadsTheDescriptorsBundles) {
+    StartBridge();
+    bridge->Open(R"({"module": "game", "simulate": true, "assets": ["missing.vantel3d"]})");
+    RunToCall();
+    EXPECT_FALSE(NativeIntegration::IsIntegrated());
+    EXPECT_THAT(LoadedBundles(), ElementsAre("simulated"));
+}
+
+TEST_F(BridgeTest, ADescriptorOpensIntegratedAndInDebug) {
+    StartBridge();
+    NativeIntegration::OpenModule(Resources::Load<VantelWrapper::Module>("Modules/Game"));
+    RunToCall();
+    EXPECT_TRUE(NativeIntegration::IsIntegrated());
+    EXPECT_TRUE(NativeIntegration::IsDebug());
+    EXPECT_THAT(LoadedBundles(), ElementsAre("simulated"));
+}
+
+TEST_F(BridgeTest, TwoMissingBundlesCloseOnce) {
+    StartBridge();
+    OpenWith({"a.vantel3d", "b.vantel3d"});
+    RunFor(6);
+    EXPECT_EQ(TakeLogged("Critical error, unable to resolve bundle at: a.vantel3d"), 1);
+    EXPECT_THAT(java.Log(), ElementsAre("onModuleClosed()"));
+}
+
+TEST_F(BridgeTest, ClosingBetweenTwoScenesStopsTheOpening) {
+    StartBridge();
+    OpenWith({});
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("First"); }));
+    bridge->Close();
+    RunFor(3);
+    EXPECT_THAT(java.Log(), ElementsAre("onModuleClosed()"));
+    EXPECT_EQ(Scenes::Roots().size(), 1u);
+}
+
+TEST_F(BridgeTest, AMissingSceneClosesTheModule) {
+    StartBridge("Nowhere");
+    OpenWith({});
+    RunFor(6);
+    EXPECT_EQ(TakeLogged(LogLevel::Error, "Nowhere"), 1);
+    EXPECT_THAT(java.Log(), ElementsAre("onModuleClosed()"));
+}
+
+TEST_F(BridgeTest, AStoredCopyThatIsGoneOrDamagedIsDownloadedAgain) {
+    StartBridge();
+    Testing::LoopbackServer server;
+    const std::vector<std::string> urls{server.Url("/gone.vantel3d"), server.Url("/damaged.vantel3d")};
+    server.ServeFile("/gone.vantel3d", WriteBundle("gone"));
+    server.ServeFile("/damaged.vantel3d", WriteBundle("damaged"));
+    const std::string damaged = Storage::PersistentFolder() + "/old.vantel3d";
+    Files::WriteAtomically(damaged, AsBytes("garbage"));
+    StoredSettings::SetString(urls[0], Storage::PersistentFolder() + "/gone.vantel3d");
+    StoredSettings::SetString(urls[1], damaged);
+
+    OpenWith(urls);
+    RunToCall();
+    EXPECT_THAT(LoadedBundles(), ElementsAre("gone", "damaged"));
+    EXPECT_FALSE(std::filesystem::exists(damaged));
+    for (const std::string& url : urls) {
+        const std::string copy = StoredSettings::GetString(url);
+        EXPECT_THAT(copy, MatchesRegex(".*/persistent/[-0-9a-f]{36}\\.vantel3d"));
+        EXPECT_NO_THROW(BundleFile::Open(Files::Read(copy)));
+    }
+}
+
+TEST_F(BridgeTest, MessagesArriveInOrderInTheNextFrameAndABadOneStopsNoOther) {
+    StartBridge();
+    bridge->OnNativeEvent(R"({"type": "unheard"})");
+    std::vector<std::string> heard;
+    const ListenerId listener =
+        NativeIntegration::OnNativeMessage.Add([&](const std::string& type, const std::string& json) {
+            if (type == "throws") throw std::runtime_error("handler failed");
+            heard.push_back(type + ' ' + json);
+        });
+    bridge->OnNativeEvent(R"({"type": "a", "n": 1})");
+    bridge->OnNativeEvent("not json");
+    bridge->OnNativeEvent(R"({"type": "throws"})");
+    std::jthread{[] { NativeIntegration::CallFromHost("OnNativeEvent", R"({"type":"b"})"); }}.join();
+    EXPECT_THAT(heard, IsEmpty());
+
+    Step();
+    EXPECT_THAT(heard, ElementsAre(R"(a {"type": "a", "n": 1})", R"(b {"type":"b"})"));
+    EXPECT_EQ(TakeLogged("Attempting to decode incoming native JSON data but unable to deserialize."), 2);
+    EXPECT_EQ(TakeLogged(LogLevel::Error, "\n"), 2);
+    NativeIntegration::OnNativeMessage.Remove(listener);
+}
+
+TEST_F(BridgeTest, AnEventGoesStraightToTheHostAndItsExceptionStraightBack) {
+    NativeIntegration::SendEvent("TYPE", "{}");
+    EXPECT_THAT(java.Log(), ElementsAre("onModuleEvent(TYPE, {})"));
+
+    java.Fail("com.ambrel.halcyra.vantelwrapper.VantelWrapper.onModuleEvent");
+    EXPECT_THROW(NativeIntegration::SendEvent("TYPE", "{}"), JavaException);
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "core/json/WrapperJson.h"
+#include "core/twins/Json.h"
+#include "engine/assets/TextAsset.h"
+
+using namespace Vantel;
+using Pelmar::Common::JsonCastError;
+using Pelmar::Common::JsonFormatError;
+using Pelmar::Common::JsonValue;
+using Pelmar::Services::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+Json Holding(std::string_view value) {
+    return Json("{\"v\":" + std::string(value) + "}");
+}
+
+TEST(JsonText, IsReadLenientlyAndWrittenCompactly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"a":1,"b":[true,null,"x"],"c":{"d":-2.5}})", R"({"a":1,"b":[true,null,"x"],"c":{"d":-2.5}})"},
+        {R"({"b":1,"a":2,"b":3})", R"({"b":3,"a":2})"},
+        {R"( { "a" : 1 ,, "b":2 "c":[1 2,,3,], } trailing)", R"({"a":1,"b":2,"c":[1,2,3]})"},
+        {R"({"a":undefined,"b":True,"c":[1:2,}]})", R"({"a":null,"b":null,"c":[1,2,null]})"},
+        {R"({"a":[5.0,1E-05,1e3,-,1.2.3,12abc,007,9223372036854775808,1e999,-nan(e)]})",
+         R"({"a":[5,1E-05,1000,0,0,0,7,0,0,0]})"},
+        {R"({"a":"\u00E9\q\é\/\b\t\n\f\r\"\\\u0001\u007f"})", R"({"a":"\u00e9/\b\t\n\f\r\"\\\u0001\u007f"})"},
+        {R"({"a":"😀\ud83d\ude00\ud83d!"})", R"({"a":"\ud83d\ude00\ud83d\ude00\ufffd!"})"},
+        {"// \"title\r\n{\"a\":1, // note\n\"b\":2}//", R"({"a":1,"b":2})"},
+        {R"({"a":"file:///x","b":"\"//y\\"} // z)", R"({"a":"file:///x","b":"\"//y\\"})"},
+    };
+    for (const auto& [text, written] : cases) EXPECT_EQ(Json(text).Serialized(), written) << text;
+    EXPECT_EQ(Holding(R"("\ud83d\ude00")").ToString("v"), "😀");
+}
+
+TEST(JsonText, ThatHoldsNoWholeObjectGivesNoDocument) {
+    for (const char* text : {"", " \n", "[1]", "\"a\"", "5", "{\"a\":1", "{a:1}", "{\"a\" 1}", "\xEF\xBB\xBF{}",
+                             "{\"a\":[1,undefined]}", "{\"a\":\"\\", "{\"a\":\"\\u00", "{true", "// c\n{}"}) {
+        EXPECT_FALSE(Json::JsonParser::Deserialize(text)) << text;
+        EXPECT_EQ(Json(text).FieldCount(), 0) << text;
+    }
+    EXPECT_FALSE(Json::JsonParser::Deserialize(std::nullopt));
+    EXPECT_THROW(Holding(R"("\u00zz")"), JsonFormatError);
+}
+
+TEST(JsonText, MayNest256DeepAndNoDeeper) {
+    const auto nested = [](size_t lists) { return Holding(std::string(lists, '[') + std::string(lists, ']')); };
+    EXPECT_EQ(nested(255).FieldCount(), 1);
+    EXPECT_EQ(nested(256).FieldCount(), 0);
+    EXPECT_EQ(nested(1'000'000).FieldCount(), 0);
+}
+
+TEST(JsonText, OfAnyDamageEndsInADocumentThatReadsBackUnchanged) {
+    const std::string whole = R"({"a":[1,-2.5e3,{"b":"\u00e9\n//"}],"c":{"d":null,"é":true}} // end)";
+    std::mt19937 random;
+    for (int round = 0; round < 5000; ++round) {
+        // A vector has no terminator, so that the sanitizer sees a read past the end.
+        std::vector<char> text(whole.begin(), whole.end() - random() % 12);
+        for (int i = 0; i < 3; ++i) text[random() % text.size()] = whole[random() % whole.size()];
+        try {
+            const std::string written = Json(std::string_view(text.data(), text.size())).Serialized();
+            ASSERT_EQ(Json(written).Serialized(), written);
+        } catch (const JsonFormatError&) {
+        }
+    }
+}
+
+TEST(JsonText, WritesNumbersInTheGeneralForm) {
+    Json json;
+    json.SetItem("v", JsonValue::List{0.1f, 1.0 / 3, 5.0f, 0.0001f, 0.00001f, 1234567.0f, 12345678.0f, 1e15,
+                                      std::uint8_t{255}, 'c', NAN, -INFINITY});
+    EXPECT_EQ(json.Serialized(),
+              R"({"v":[0.1,0.333333333333333,5,0.0001,1E-05,1234567,1.234568E+07,1E+15,255,"c",NaN,-Infinity]})");
+}
+
+TEST(JsonGetters, ConvertBetweenScalars) {
+    const std::pair<const char*, int> wholes[] = {{"2.5", 2},  {"3.5", 4},  {"-2.5", -2},
+                                                  {"true", 1}, {"null", 0}, {"\" +42 \"", 42}};
+    for (const auto& [value, whole] : wholes) EXPECT_EQ(Holding(value).ToInt("v"), whole) << value;
+    EXPECT_EQ(Holding("\" 1,234.5e1\"").ToFloat("v"), 12345);
+    EXPECT_TRUE(Holding("\" tRUE \"").ToBoolean("v"));
+    EXPECT_TRUE(Holding("0.1").ToBoolean("v"));
+    EXPECT_EQ(Holding("false").ToString("v"), "False");
+    EXPECT_EQ(Json().ToString("missing"), "");
+}
+
+TEST(JsonGetters, ThrowForWhatTheyCannotConvert) {
+    EXPECT_THROW(Holding("2147483648").ToInt("v"), std::overflow_error);
+    EXPECT_THROW(Holding("\"2147483648\"").ToInt("v"), std::overflow_error);
+    EXPECT_THROW(Holding("\"1.5\"").ToInt("v"), JsonFormatError);
+    EXPECT_THROW(Holding("\"\"").ToFloat("v"), JsonFormatError);
+    EXPECT_THROW(Holding("\"yes\"").ToBoolean("v"), JsonFormatError);
+    EXPECT_THROW(Holding("[]").ToFloat("v"), JsonCastError);
+    EXPECT_THROW(Holding("1").ToJson("v"), JsonCastError);
+    EXPECT_THROW(Holding("[1]").ToArray<Vec2>("v"), JsonCastError);
+    EXPECT_THROW(Holding("[null]").ToArray<Color>("v"), JsonCastError);
+    EXPECT_THROW(Holding("\"1\"").ToArray<float>("v"), JsonCastError);
+    EXPECT_THROW(Holding("[{\"r\":256}]").ToArray<Color32>("v"), std::overflow_error);
+}
+
+TEST(JsonDocument, SharesItsNestedDocuments) {
+    const Json json(R"({"none":null,"list":[{},null]})");
+    json.ToJson("added")->SetItem("a", 1);
+    const auto list = json.ToArray<Shared<Json>>("list");
+    list.at(0)->SetItem("b", std::vector<std::string>{"x"});
+    json.Fields().Set("last", true);
+
+    EXPECT_FALSE(json.ToJson("none"));
+    EXPECT_FALSE(list.at(1));
+    EXPECT_EQ(json.Serialized(), R"({"none":null,"list":[{"b":["x"]},null],"added":{"a":1},"last":true})");
+}
+
+TEST(JsonDocument, ThatWasNestedOutlivesItsParent) {
+    const Shared<Json> nested = Holding(R"({"a":{"b":1}})").ToJson("v");
+    nested->SetItem("c", 2);
+    EXPECT_EQ(nested->Serialized(), R"({"a":{"b":1},"c":2})");
+}
+
+TEST(JsonDocument, KeepsTheOrderOfManyKeysAndFindsEach) {
+    Json json;
+    for (int i = 0; i < 1000; ++i) json.SetItem(std::to_string(i), -1);
+    for (int i = 999; i >= 0; --i) json.SetItem(std::to_string(i), i);
+
+    const Json::StringMap fields = json.ToStringMap();
+    ASSERT_EQ(fields.size(), 1000u);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(fields[i], std::pair(std::to_string(i), std::to_string(i)));
+        ASSERT_EQ(json.ToInt(std::to_string(i)), i);
+    }
+    EXPECT_TRUE(json.Item("1000").IsNull());
+}
+
+TEST(JsonDocument, GivesListsAndStringsAsArrays) {
+    EXPECT_THAT(Holding("\"AB\"").ToArray<int>("v"), ElementsAre(65, 66));
+    EXPECT_THAT(Holding("\"aé\"").ToArray<std::string>("v"), ElementsAre("a", "é"));
+    EXPECT_THAT(Holding("{}").ToArray<int>("v"), IsEmpty());
+    EXPECT_EQ(Holding("[1.4,2.6,3,4]").ToVector4("v"), Vec4(1, 3, 3, 4));
+    EXPECT_EQ(Holding("[1,2,3]").ToVector4("v"), Vec4(0));
+    EXPECT_EQ(Json::ReadArray(TextAsset(ToBytes(R"({"v":[{"a":7}]})")), "v").at(0)->ToInt("a"), 7);
+}
+
+TEST(JsonDocument, CarriesEngineValuesThereAndBack) {
+    const auto survives = []<class T>(T value) { return Json(Json(value).Serialized()).operator T() == value; };
+    EXPECT_TRUE(survives(Vec2{1, 2}));
+    EXPECT_TRUE(survives(Vec3{1, 2.5f, -3}));
+    EXPECT_TRUE(survives(Color{2, 0.5f, 0, 0.25f}));
+    EXPECT_TRUE(survives(Color32{1, 2, 3, 255}));
+    EXPECT_TRUE(survives(Rect{1, 2, 3, 4}));
+    EXPECT_TRUE(survives(Quat{4, 1, 2, 3}));
+    EXPECT_EQ(Json(Quat{4, 1, 2, 3}).Serialized(), R"({"x":1,"y":2,"z":3,"w":4})");
+}
+
+struct Level {
+    static void Describe(Type<Level>& type) { type.Field("stars", &Level::stars); }
+    int stars = -1;
+};
+
+TEST(JsonDocument, OfTheBridgeAloneReadsRecords) {
+    const char* text = R"({"v":[1,{"stars":3,"other":0},"x",{}]})";
+    EXPECT_THAT(VantelWrapper::Json(text).ToArray<Level>("v"),
+                ElementsAre(testing::Field(&Level::stars, 3), testing::Field(&Level::stars, -1)));
+    EXPECT_TRUE(Json(text).ToArray<Level>("v").empty());
+    EXPECT_TRUE(Pelmar::Venturis::Json(text).ToArray<Level>("v").empty());
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "ui/twins/TouchLine.h"
+
+#include "engine/input/Input.h"
+#include "engine/math/Math.h"
+#include "engine/reflect/Type.h"
+
+using namespace Vantel;
+
+namespace Pelmar::Venturis {
+
+void TouchLine::Describe(Type<TouchLine>& type) {
+    type.Field("_lockAtStart", &TouchLine::_lockAtStart);
+    type.Field("_lockAtMaxSize", &TouchLine::_lockAtMaxSize);
+    type.Field("_overridePercent", &TouchLine::_overridePercent);
+    type.Operation("Restart", &TouchLine::Restart);
+    type.Operation("Maximize", &TouchLine::Maximize);
+    type.Operation("SetLocked", &TouchLine::SetLocked);
+}
+
+void TouchLine::SetSize(float size) {
+    _size = size;
+    GetRect().SetWidth(size);
+}
+
+void TouchLine::Restart(bool locked) {
+    _locked = locked;
+    SetSize(0);
+}
+
+void TouchLine::Maximize() {
+    _locked = true;
+    SetSize(_maxSize);
+}
+
+void TouchLine::OnCreate() {
+    _maxSize = GetRect().Width();
+    Restart(_lockAtStart);
+}
+
+void TouchLine::OnStep() {
+    if (_overridePercent >= 0) return SetSize(_overridePercent * _maxSize);
+    if (!Input::PointerHeld()) return;
+
+    if (!_locked) {
+        if (const auto finger = GetRect().ScreenToLocal(Input::PointerPosition()))
+            SetSize(Clamp(finger->x, 0.0f, _maxSize));
+    }
+    if (_lockAtMaxSize && _maxSize - _size <= AutoMaximizeThreshold) Maximize();
+}
+
+VANTEL_TYPE(TouchLine);
+
+} // namespace Pelmar::Venturis
