@@ -11,6 +11,10 @@
 #include "engine/render/Texture.h"
 #include "engine/runtime/Log.h"
 
+// A template is instantiated once, so its duties are gathered here.
+#include "content/fetch/AssetServiceGetters.inl"
+#include "content/fetch/AssetServiceGifs.inl"
+
 using namespace Vantel;
 
 namespace Pelmar::Common {

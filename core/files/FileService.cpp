@@ -5,6 +5,15 @@
 #include "engine/reflect/Type.h"
 #include "engine/runtime/Log.h"
 
+// A template is instantiated once, so its duties are gathered here.
+#include "core/files/FileServiceChanges.inl"
+#include "core/files/FileServiceLookUp.inl"
+#include "core/files/FileServiceTransfers.inl"
+#include "core/files/FileServiceTyped.inl"
+
+template class Pelmar::Common::FileService<Pelmar::HostCopy>;
+template class Pelmar::Common::FileService<Pelmar::Venturis::VenturisCopy>;
+
 using namespace Vantel;
 namespace fs = std::filesystem;
 

@@ -10,6 +10,11 @@
 #include "ui/buttons/PelmarButton.h"
 #include "ui/twins/PelmarButton.h"
 
+// A template is instantiated once, so its duties are gathered here.
+#include "ui/carousel/CarouselIndicators.inl"
+#include "ui/carousel/CarouselMotion.inl"
+#include "ui/carousel/CarouselPages.inl"
+
 using namespace Vantel;
 
 namespace Pelmar::Common {

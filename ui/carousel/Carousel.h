@@ -119,14 +119,14 @@ protected:
 private:
     enum Slot { Back, Front, Forward };
 
-    // CarouselPages.cpp
+    // CarouselPages.inl
     void Prebuild();
     void BuildButtonReferences();
     void Dismantle();
     void UpdateFrontElement();
     void BringToFront(int element, bool movingBack);
 
-    // CarouselMotion.cpp
+    // CarouselMotion.inl
     void HandleDragBegin(const Vantel::PointerEvent&) override { _dragging = true; }
     void HandleDrag(const Vantel::PointerEvent& pointer) override;
     void HandleDragEnd(const Vantel::PointerEvent&) override;
@@ -137,7 +137,7 @@ private:
     void AutoCycle();
     void Halt();
 
-    // CarouselIndicators.cpp
+    // CarouselIndicators.inl
     void BuildIndicators();
     Vantel::Handle<Vantel::Image> MakeIndicator(std::string name, int page, Vantel::Shared<Vantel::Sprite> sprite,
                                                 Vantel::Color color);

@@ -58,7 +58,4 @@ auto FileService<Framework>::GetFileSize(const std::string& path) -> Result<std:
     return Result<std::int64_t>(static_cast<std::int64_t>(size));
 }
 
-template class FileService<HostCopy>;
-template class FileService<Venturis::VenturisCopy>;
-
 } // namespace Pelmar::Common

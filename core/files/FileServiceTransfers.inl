@@ -123,7 +123,4 @@ auto FileService<Framework>::AnswerWithoutWriting(const std::string& path, size_
     return std::nullopt;
 }
 
-template class FileService<HostCopy>;
-template class FileService<Venturis::VenturisCopy>;
-
 } // namespace Pelmar::Common

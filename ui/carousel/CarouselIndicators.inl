@@ -68,7 +68,4 @@ void Carousel<Copy, Base>::DestroyIndicators() {
     }
 }
 
-template class Carousel<HostCopy, Graphic>;
-template class Carousel<Venturis::VenturisCopy, RectComponent>;
-
 } // namespace Pelmar::Common

@@ -112,7 +112,4 @@ Routine AssetService<Copy>::DownloadingGroup(DownloadKind kind, std::vector<std:
     complete({});
 }
 
-template class AssetService<HostCopy>;
-template class AssetService<Venturis::VenturisCopy>;
-
 } // namespace Pelmar::Common

@@ -104,7 +104,4 @@ Routine FileService<Framework>::ClearingLocalData(OnComplete<> onComplete) {
     Report(onComplete, {});
 }
 
-template class FileService<HostCopy>;
-template class FileService<Venturis::VenturisCopy>;
-
 } // namespace Pelmar::Common

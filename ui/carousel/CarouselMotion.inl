@@ -109,7 +109,4 @@ void Carousel<Copy, Base>::Halt() {
     if (Anim) Anim->Sample(0);
 }
 
-template class Carousel<HostCopy, Graphic>;
-template class Carousel<Venturis::VenturisCopy, RectComponent>;
-
 } // namespace Pelmar::Common

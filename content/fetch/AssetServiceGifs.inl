@@ -99,7 +99,4 @@ Routine AssetService<Copy>::SaveUncompressedGif(Shared<UncompressedGIF> gif, std
     co_await Storing(path, FrameCache::Write(*gif, FrameCacheClass()), true, log, {});
 }
 
-template class AssetService<HostCopy>;
-template class AssetService<Venturis::VenturisCopy>;
-
 } // namespace Pelmar::Common

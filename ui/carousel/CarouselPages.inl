@@ -176,7 +176,4 @@ void Carousel<Copy, Base>::BringToFront(int element, bool movingBack) {
     AssignPageDataToElement(coming, _elementPos[movingBack ? Back : Forward]);
 }
 
-template class Carousel<HostCopy, Graphic>;
-template class Carousel<Venturis::VenturisCopy, RectComponent>;
-
 } // namespace Pelmar::Common

@@ -107,7 +107,4 @@ Routine FileService<Framework>::Reading(std::string path, OnComplete<Shared<Audi
     return Decoding(std::move(path), FileKinds::DecodeAudioClip, std::move(onComplete), std::move(onProgress));
 }
 
-template class FileService<HostCopy>;
-template class FileService<Venturis::VenturisCopy>;
-
 } // namespace Pelmar::Common
