@@ -9,20 +9,14 @@
 #include <fmt/core.h>
 
 #include "core/json/JsonWriter.h"
+#include "engine/runtime/Strings.h"
 
 namespace Pelmar::Common {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\n\v\f\r";
-    const size_t first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
 template <class Number>
 Number ParseNumber(std::string_view original) {
-    std::string_view text = Trimmed(original);
+    std::string_view text = Vantel::Strings::Trim(original);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
 
     Number number{};
@@ -47,7 +41,7 @@ std::string Ungrouped(std::string_view text) {
 }
 
 bool ParseBoolean(std::string_view text) {
-    const auto reads = [word = Trimmed(text)](std::string_view lowerCase) {
+    const auto reads = [word = Vantel::Strings::Trim(text)](std::string_view lowerCase) {
         return std::ranges::equal(word, lowerCase, [](unsigned char a, char b) { return std::tolower(a) == b; });
     };
     if (reads("true")) return true;

@@ -1,7 +1,7 @@
 #include "ui/twins/AspectRatio.h"
 
+#include "core/records/Config.h"
 #include "engine/canvas/Graphic.h"
-#include "engine/device/Screen.h"
 #include "engine/reflect/Type.h"
 
 using namespace Vantel;
@@ -20,7 +20,7 @@ void AspectRatioAdapter::Describe(Type<AspectRatioAdapter>& type) {
 }
 
 float AspectRatioAdapter::GetAspectRatio() {
-    return Screen::Size().y / Screen::Size().x;
+    return Config::ScreenRatioHbyW();
 }
 
 void AspectRatioAdapter::Sync() {
