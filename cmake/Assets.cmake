@@ -11,7 +11,7 @@ add_custom_target(packed DEPENDS ${package_file})
 
 # Filming takes some seconds, so it is done again only when the movie's own sources change.
 set(intro_movie ${PROJECT_BINARY_DIR}/streaming/Movies/Intro.mp4)
-file(GLOB intro_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/hub/package/Movies/*)
+file(GLOB intro_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/shell/package/Movies/*)
 add_custom_command(
     OUTPUT ${intro_movie}
     COMMAND halcyra-film ${package_file} Movies/Intro ${intro_movie}

@@ -43,6 +43,7 @@ Host::Host(Options options) : _options(std::move(options)) {
     DeviceState& device = DeviceState::Current();
     device.screenWidth = _options.width;
     device.screenHeight = _options.height;
+    device.debugBuild = _options.debug;
     AttachBackends();
 }
 

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "host/ExitStatus.h"
 #include "host/Host.h"
@@ -35,6 +36,9 @@ ExitStatus Complain(const std::exception& error, ExitStatus status) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Left to itself the allocator raises this limit, and then keeps the memory of every picture that was freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+
     ExitStatus status = ExitStatus::Success;
     try {
         if (const std::optional<Options> options = ParseOptions(argc, argv)) status = Run(*options);

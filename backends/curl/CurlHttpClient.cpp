@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "backends/curl/CurlSession.h"
+#include "engine/runtime/Strings.h"
 
 namespace Vantel {
 namespace {
@@ -23,7 +24,8 @@ public:
         : _session(std::move(session)), _maxBodySize(request.maxBodySize) {
         if (!_handle) throw std::runtime_error("libcurl could not make a transfer");
         _response.url = request.url;
-        Set(CURLOPT_URL, request.url.c_str());
+        // Callers join a host and a file's name as it stands, and libcurl refuses a URL with a blank.
+        Set(CURLOPT_URL, Strings::ReplaceAll(request.url, " ", "%20").c_str());
         Set(CURLOPT_PROTOCOLS_STR, WebProtocols);
         Set(CURLOPT_REDIR_PROTOCOLS_STR, WebProtocols);
         Set(CURLOPT_FOLLOWLOCATION, 1L);

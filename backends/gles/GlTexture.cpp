@@ -5,13 +5,12 @@ namespace {
 
 constexpr GLsizei Samples = 4;
 
-std::vector<Color32> Premultiplied(std::vector<Color32> pixels) {
-    for (Color32& pixel : pixels) {
+void Premultiply(Pixmap& picture) {
+    for (Color32& pixel : std::span{&picture.At(0, 0), picture.Pixels().size()}) {
         if (pixel.a == 255) continue;
         const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
-    return pixels;
 }
 
 void SetSampling(const Texture& texture, bool mipmaps) {
@@ -66,9 +65,10 @@ void GlTexture::BindForReading(const RenderTexture& texture) {
 
 void GlTexture::Upload(const Texture& texture) {
     _revision = texture.Revision();
-    const Pixmap& picture = texture.Pixels();
+    Pixmap picture = texture.CopyOfPixels();
+    Premultiply(picture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.Width(), picture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Premultiplied(picture.Pixels()).data());
+                 picture.Pixels().data());
     if (texture.Mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -20,6 +20,7 @@ const std::map<SDL_Scancode, WindowKey> Keys{
     {SDL_SCANCODE_W, WindowKey::W},           {SDL_SCANCODE_A, WindowKey::A},
     {SDL_SCANCODE_S, WindowKey::S},           {SDL_SCANCODE_D, WindowKey::D},
     {SDL_SCANCODE_Q, WindowKey::Q},           {SDL_SCANCODE_E, WindowKey::E},
+    {SDL_SCANCODE_F2, WindowKey::F2},
 };
 
 [[noreturn]] void Fail(const std::string& what) {

@@ -18,7 +18,7 @@ public:
 };
 
 /// The keys of a desktop's keyboard that a window reports. Letters go by their place, not by the layout.
-enum class WindowKey { Escape, Backspace, Enter, F1, Left, Right, Up, Down, W, A, S, D, Q, E };
+enum class WindowKey { Escape, Backspace, Enter, F1, F2, Left, Right, Up, Down, W, A, S, D, Q, E };
 
 enum class MouseButton { Left, Right };
 

@@ -20,6 +20,7 @@ constexpr float BackdropDistance = 0.9f;
 
 void ArCamera::Describe(Type<ArCamera>& type) {
     type.Field("material", &ArCamera::_material);
+    type.Field("imageSwitch", &ArCamera::_imageSwitch);
 }
 VANTEL_TYPE(ArCamera);
 
@@ -47,6 +48,7 @@ void ArCamera::Follow(const std::optional<Pose>& pose, float fieldOfView) {
 
 void ArCamera::Collect(DrawList& list) {
     if (!_feed || list.IsOverlay() || &list.camera->Object() != &Object()) return;
+    if (_imageSwitch && !_imageSwitch->ActiveInHierarchy()) return;
 
     // The sensor lies on its side.
     const auto corner = [camera = list.camera](float x, float y) {

@@ -22,6 +22,8 @@ private:
     void Follow(const std::optional<Pose>& pose, float fieldOfView);
 
     Shared<Material> _material;
+    /// Optional. While it is inactive the image is left out, and tracking goes on.
+    Handle<SceneObject> _imageSwitch;
     Shared<Mesh> _backdrop;
     std::optional<CameraFeed> _feed;
 };

@@ -43,17 +43,11 @@ public:
         return assets;
     }
 
-    /// The same two, done when the next frame begins.
+    /// `Load`, done when the next frame begins.
     template <class T>
     AsyncResult<Shared<T>> LoadAsync(std::string path) {
         AsyncResult<Shared<T>> result;
         Defer([this, result, path = std::move(path)] { result.Finish(Load<T>(path)); });
-        return result;
-    }
-    template <class T>
-    AsyncResult<std::vector<Shared<T>>> LoadAllAsync() {
-        AsyncResult<std::vector<Shared<T>>> result;
-        Defer([this, result] { result.Finish(LoadAll<T>()); });
         return result;
     }
 

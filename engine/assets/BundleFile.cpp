@@ -1,5 +1,8 @@
 #include "engine/assets/BundleFile.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include <fmt/core.h>
 #include <zip.h>
 
@@ -38,11 +41,22 @@ Zip OpenZip(const ZipSource& source, int flags) {
     return zip;
 }
 
+ZipSource SourceOf(const std::string& path) {
+    std::error_code ignored;
+    std::FILE* file = std::filesystem::is_regular_file(path, ignored) ? std::fopen(path.c_str(), "rbe") : nullptr;
+    if (!file) throw DataError{fmt::format("'{}' cannot be opened", path)};
+    ZipSource source{zip_source_filep_create(file, 0, -1, nullptr)};
+    if (!source) std::fclose(file);
+    return source;
+}
+
 class Archive {
 public:
     explicit Archive(Bytes file)
         : _file(std::move(file)),
           _zip(OpenZip(ZipSource{zip_source_buffer_create(_file.data(), _file.size(), 0, nullptr)}, ZIP_RDONLY)) {}
+
+    explicit Archive(const std::string& path) : _zip(OpenZip(SourceOf(path), ZIP_RDONLY)) {}
 
     bool Has(const std::string& name) const { return zip_name_locate(_zip.get(), name.c_str(), 0) >= 0; }
 
@@ -71,10 +85,7 @@ private:
     Zip _zip;
 };
 
-} // namespace
-
-Shared<Bundle> Open(Bytes file) {
-    const auto archive = std::make_shared<const Archive>(std::move(file));
+Shared<Bundle> BundleOf(const std::shared_ptr<const Archive>& archive) {
     const Data manifest = archive->ReadJson(Manifest);
     if (manifest.At("format").AsInteger() != Format) throw DataError{"the bundle is of an unknown format"};
     if (manifest.At("assets").Items().size() > MaxAssets) throw DataError{"the bundle has too many assets"};
@@ -90,6 +101,16 @@ Shared<Bundle> Open(Bytes file) {
                            }});
     }
     return MakeShared<Bundle>(manifest.At("name").AsText(), std::move(entries));
+}
+
+} // namespace
+
+Shared<Bundle> Open(Bytes file) {
+    return BundleOf(std::make_shared<const Archive>(std::move(file)));
+}
+
+Shared<Bundle> OpenFile(const std::string& path) {
+    return BundleOf(std::make_shared<const Archive>(path));
 }
 
 Bytes Write(std::string_view name, const std::vector<PackedAsset>& assets) {

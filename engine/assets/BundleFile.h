@@ -16,6 +16,9 @@ struct PackedAsset {
 /// Throws a `DataError` for what is not a bundle. Any thread may call it. The bundle is not added to the loaded set.
 Shared<Bundle> Open(Bytes file);
 
+/// The same for a file, which stays open and is read an asset at a time. It may be deleted or replaced meanwhile.
+Shared<Bundle> OpenFile(const std::string& path);
+
 Bytes Write(std::string_view name, const std::vector<PackedAsset>& assets);
 
 } // namespace Vantel::BundleFile

@@ -4,7 +4,6 @@
 
 #include "engine/assets/BundleFile.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Files.h"
 #include "engine/runtime/Workers.h"
 
 namespace Vantel::Bundles {
@@ -24,11 +23,11 @@ BundleSet& TheSet() {
     return Engine::Get<BundleSet>();
 }
 
-AsyncResult<Shared<Bundle>> LoadOnWorker(std::function<Bytes()> read) {
+AsyncResult<Shared<Bundle>> LoadOnWorker(std::function<Shared<Bundle>()> open) {
     AsyncResult<Shared<Bundle>> result;
-    Workers::Start([result, read = std::move(read)] {
+    Workers::Start([result, open = std::move(open)] {
         try {
-            Workers::PostToMainThread([result, bundle = BundleFile::Open(read())] {
+            Workers::PostToMainThread([result, bundle = open()] {
                 Add(bundle);
                 result.Finish(bundle);
             });
@@ -42,11 +41,11 @@ AsyncResult<Shared<Bundle>> LoadOnWorker(std::function<Bytes()> read) {
 } // namespace
 
 AsyncResult<Shared<Bundle>> LoadFile(std::string path) {
-    return LoadOnWorker([path = std::move(path)] { return Files::Read(path); });
+    return LoadOnWorker([path = std::move(path)] { return BundleFile::OpenFile(path); });
 }
 
 AsyncResult<Shared<Bundle>> LoadBytes(Bytes file) {
-    return LoadOnWorker([file = std::move(file)]() mutable { return std::move(file); });
+    return LoadOnWorker([file = std::move(file)]() mutable { return BundleFile::Open(std::move(file)); });
 }
 
 void Add(Shared<Bundle> bundle) {

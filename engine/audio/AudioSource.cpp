@@ -13,7 +13,6 @@ void AudioSource::Describe(Type<AudioSource>& type) {
     type.Field("group", &AudioSource::_group);
     type.Field("playOnEnable", &AudioSource::_playOnEnable);
     type.Field("loop", &AudioSource::_loop);
-    type.Field("muted", &AudioSource::_muted);
     type.Field("volume", &AudioSource::_volume);
     type.Field("pitch", &AudioSource::_pitch);
     type.Field("spatialBlend", &AudioSource::_spatialBlend);
@@ -136,7 +135,7 @@ void AudioSource::Advance(double seconds) {
 
 void AudioSource::AddVoices(const Transform& listener, float listenerVolume, std::vector<Voice>& voices) const {
     if (_playbacks.empty()) return;
-    Voice voice{.pitch = Pitch(), .gain = _muted ? 0 : Volume() * listenerVolume * (_group ? _group->Volume() : 1)};
+    Voice voice{.pitch = Pitch(), .gain = Volume() * listenerVolume * (_group ? _group->Volume() : 1)};
     if (const float blend = SpatialBlend(); blend > 0) {
         const Vec3 offset = GetTransform().Position() - listener.Position();
         const Vec3 direction = Normalized(glm::conjugate(listener.Rotation()) * offset);

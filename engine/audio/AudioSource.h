@@ -52,8 +52,6 @@ public:
     /// The speed of playback.
     float Pitch() const { return _pitch > MinPitch ? std::min(_pitch, MaxPitch) : MinPitch; }
     void SetPitch(float pitch) { _pitch = pitch; }
-    bool Muted() const { return _muted; }
-    void SetMuted(bool muted) { _muted = muted; }
     const Shared<MixerGroup>& Group() const { return _group; }
     void SetGroup(Shared<MixerGroup> group) { _group = std::move(group); }
 
@@ -64,9 +62,7 @@ public:
     float Spread() const { return Clamp(_spread, 0.0f, 360.0f); }
     void SetSpread(float degrees) { _spread = degrees; }
     Rolloff RolloffMode() const { return _rolloff; }
-    float MinDistance() const { return _minDistance; }
     void SetMinDistance(float distance) { _minDistance = distance; }
-    float MaxDistance() const { return _maxDistance; }
     void SetMaxDistance(float distance) { _maxDistance = distance; }
 
     /// Fills `bands` with the strengths of what it plays now, at its volume, from 0 to half the clip's frequency.
@@ -99,7 +95,6 @@ private:
     Shared<MixerGroup> _group;
     bool _playOnEnable = false;
     bool _loop = false;
-    bool _muted = false;
     float _volume = 1;
     float _pitch = 1;
     float _spatialBlend = 0;

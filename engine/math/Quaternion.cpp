@@ -15,7 +15,7 @@ Quat FromEuler(Vec3 angles) {
 
 Vec3 EulerAngles(Quat rotation) {
     const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat{rotation}));
-    const glm::dvec3 right = axes[0], up = axes[1], forward = axes[2];
+    const glm::dvec3 &right = axes[0], &up = axes[1], &forward = axes[2];
     const double level = std::hypot(forward.x, forward.z);
 
     // Looking straight up or down, yaw and roll are one turn; it is told as yaw.

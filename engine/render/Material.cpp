@@ -48,10 +48,6 @@ void Material::CopyPropertiesFrom(const Material& other) {
     _textures = other._textures;
 }
 
-int Material::PassCount() const {
-    return static_cast<int>(_shader->Passes().size());
-}
-
 bool Material::HasProperty(std::string_view name) const {
     return _shader->FindProperty(name) != nullptr;
 }

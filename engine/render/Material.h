@@ -32,7 +32,6 @@ public:
     void CopyPropertiesFrom(const Material& other);
 
     const Shared<Shader>& GetShader() const { return _shader; }
-    int PassCount() const;
     bool HasProperty(std::string_view name) const;
 
     float GetFloat(std::string_view name) const { return GetVector(name).x; }

@@ -75,7 +75,7 @@ void Painter::DrawPolyline(std::span<const Vec2> points, const Material& materia
     const Vec2 pixels = (_target ? _target->Size() : Screen::Size()) * _region.Size();
     Geometry strokes = _strokes->Recycle();
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const Vec2 from = points[i - 1], to = points[i];
+        const Vec2 &from = points[i - 1], &to = points[i];
         const Vec2 along = Normalized((to - from) * pixels);
         const Vec2 left = Vec2{-along.y, along.x} * (HairlineWidth / 2) / pixels;
         strokes.AddQuad({{from - left, 0}}, {{from + left, 0}}, {{to + left, 0}}, {{to - left, 0}});

@@ -56,7 +56,10 @@ void RenderSystem::Run(Phase phase) {
     Contain([&] { RenderFrame(); });
     Painter::Get()._idle = false;
     _behind = device && !drawn;
-    std::erase_if(_scratch, [&](const PooledTexture& kept) { return kept.lastUsed + ScratchLifetime < _frameNumber; });
+    std::erase_if(_scratch, [&](const PooledTexture& kept) {
+        // An exact one is large, and served a photograph.
+        return kept.lastUsed + (kept.texture->Options().exact ? 1 : ScratchLifetime) < _frameNumber;
+    });
 
     for (const auto& capture : captures) Contain([&] { capture(ReadScreen(device)); });
     if (device) device->EndFrame();

@@ -20,7 +20,6 @@ public:
     const Shared<Texture>& GetTexture() const { return _texture; }
     /// Its native size, in the units of a canvas. A picture may have been packed with more or fewer pixels than that.
     Vec2 Size() const { return _size; }
-    Vec2 WorldSize() const { return _size / PixelsPerUnit; }
     /// From 0 to 1.
     Vec2 Pivot() const { return {0.5f, 0.5f}; }
     /// The left, bottom, right and top margins that keep their size when it is sliced, in the units of `Size`.

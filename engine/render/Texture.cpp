@@ -31,11 +31,12 @@ const Pixmap& Texture::Pixels() const {
 Pixmap Texture::Decode() const {
     if (_file.empty()) return {_width, _height};
     try {
-        Pixmap picture = DecodeImage(std::exchange(_file, {}));
+        Pixmap picture = DecodeImage(_file);
         if (picture.Width() != _width || picture.Height() != _height) throw ImageError("It is not of the stated size");
         return picture;
     } catch (const ImageError& error) {
         Log::Error("The texture [{}] is damaged: {}", Name(), error.what());
+        _file = {};
         return {_width, _height};
     }
 }
@@ -51,11 +52,6 @@ Pixmap& Texture::Edit() {
     Pixels();
     Revise();
     return *_pixels;
-}
-
-void Texture::SetMipmaps(bool mipmaps) {
-    _mipmaps = mipmaps;
-    Revise();
 }
 
 void Texture::SetSize(int width, int height) {

@@ -31,6 +31,8 @@ public:
     Vec2 TexelSize() const { return 1.0f / Size(); }
 
     virtual const Pixmap& Pixels() const;
+    /// For one who keeps them itself: a packed picture is decoded without the texture holding on to the result.
+    Pixmap CopyOfPixels() const { return _pixels ? *_pixels : Decode(); }
     /// The texture takes on the picture's size.
     void SetPixels(Pixmap picture);
     /// For changing some pixels in place. Ask again for every batch of changes, and keep the size.
@@ -42,7 +44,6 @@ public:
     void SetFilter(TextureFilter filter) { _filter = filter; }
     /// Whether smaller copies are kept, so that it does not shimmer when it is drawn small.
     bool Mipmaps() const { return _mipmaps; }
-    void SetMipmaps(bool mipmaps);
 
 protected:
     /// Throws `ImageError` for a size that no picture may have.

@@ -6,7 +6,6 @@
 #include "engine/assets/Bundles.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/runtime/Fault.h"
-#include "engine/runtime/Files.h"
 #include "engine/runtime/FrameClock.h"
 #include "engine/runtime/WorkerSet.h"
 #include "engine/scene/World.h"
@@ -20,7 +19,7 @@ constinit Engine* current = nullptr;
 
 Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     if (current) throw std::logic_error{"There is already an engine."};
-    const Shared<Bundle> package = _options.package.empty() ? nullptr : BundleFile::Open(Files::Read(_options.package));
+    const Shared<Bundle> package = _options.package.empty() ? nullptr : BundleFile::OpenFile(_options.package);
 
     current = this;
     Get<FrameClock>();

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/math/Math.h"
 #include "engine/runtime/Engine.h"
 
 namespace Vantel::Random {
@@ -30,13 +31,6 @@ int Range(int from, int to) {
     const std::int64_t span = std::int64_t{to} - from;
     return span == 0 ? from
                      : static_cast<int>(from + static_cast<std::int64_t>(Bits() >> 1) % span * (span < 0 ? -1 : 1));
-}
-
-Vec3 InsideUnitSphere() {
-    while (true) {
-        const Vec3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (glm::dot(point, point) <= 1) return point;
-    }
 }
 
 } // namespace Vantel::Random

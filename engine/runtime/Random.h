@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/math/Vector.h"
-
 /// The engine's seeded generator: the same seed gives the same draws on every machine. Main thread only.
 namespace Vantel::Random {
 
@@ -13,7 +11,5 @@ float Range(float from, float to);
 
 /// From `from` up to, but without, `to`; `from` when they are equal.
 int Range(int from, int to);
-
-Vec3 InsideUnitSphere();
 
 } // namespace Vantel::Random

@@ -85,7 +85,8 @@ float GetFloat(std::string_view key, float fallback) {
 
 std::string GetString(std::string_view key, std::string fallback) {
     const Data* value = Find(key, Data::Kind::Text);
-    return value ? value->AsText() : std::move(fallback);
+    if (value) return value->AsText();
+    return fallback;
 }
 
 void SetInt(std::string_view key, int value) {

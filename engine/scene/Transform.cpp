@@ -143,12 +143,6 @@ Handle<Transform> Transform::Find(std::string_view path) const {
     return &object->GetTransform();
 }
 
-int Transform::SiblingIndex() const {
-    int index = 0;
-    while (Object()._parent && Object()._parent->_children[index].get() != &Object()) ++index;
-    return index;
-}
-
 void Transform::SetSiblingIndex(int index) {
     SceneObject* parent = Object()._parent;
     if (!parent) return;

@@ -58,7 +58,6 @@ public:
     /// Follows a path of child names, "Panel/Title"; empty when it leads nowhere.
     Handle<Transform> Find(std::string_view path) const;
 
-    int SiblingIndex() const;
     /// Clamps the index.
     void SetSiblingIndex(int index);
 

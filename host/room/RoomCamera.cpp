@@ -14,6 +14,9 @@ using namespace Vantel;
 namespace Halcyra {
 namespace {
 
+/// In pixels. A finer picture hardly shows its steps, and smoothing it in software would take some 70 MB.
+constexpr int LongestSmoothedSide = 1500;
+
 constexpr const char* DeviceName = "Back camera";
 constexpr const char* RoomScene = "HostRoom";
 constexpr const char* LensObject = "RoomLens";
@@ -62,6 +65,7 @@ void RoomCamera::Follow(const PhonePose& pose) {
     if (!_lens->Enabled()) return;
 
     _drawnFrom = placement;
+    _lens->SetAntialiasing(_image->StoredSize().x <= LongestSmoothedSide);
     _lens->GetTransform().SetPosition(pose.Position());
     _lens->GetTransform().SetRotation(pose.Rotation() * AngleAxis(SensorRoll, Axis::Forward));
 }

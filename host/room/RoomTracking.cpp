@@ -13,7 +13,7 @@ using namespace Vantel;
 namespace Halcyra {
 namespace {
 
-constexpr const char* TargetPicture = "Room/Target";
+constexpr const char* TargetPicture = "Ar/PosterPrint";
 
 // In seconds.
 constexpr double InitializationTime = 0.25;

@@ -23,8 +23,11 @@ constexpr float WalkSpeed = 1.2f;    // Metres a second.
 constexpr float TurnPerHeight = 120; // Degrees, for a drag as long as the window is high.
 
 /// The keys that reach the app. The others belong to the hands that hold the phone.
-const std::map<WindowKey, Key> PhoneKeys{
-    {WindowKey::Escape, Key::Escape}, {WindowKey::Backspace, Key::Backspace}, {WindowKey::Enter, Key::Enter}};
+/// D walks, so F2 stands in for it as the key that opens the debug panel.
+const std::map<WindowKey, Key> PhoneKeys{{WindowKey::Escape, Key::Escape},
+                                         {WindowKey::Backspace, Key::Backspace},
+                                         {WindowKey::Enter, Key::Enter},
+                                         {WindowKey::F2, Key::D}};
 
 void ToggleHelp() {
     if (!Scenes::IsLoaded(HelpScene) && !Scenes::IsLoading(HelpScene)) {

@@ -51,10 +51,13 @@ struct ReelcapService<Copy>::Take : Tracked {
     void Release() {
         if (recorder) length = Elapsed();
         recorder.reset();
+        // Now, and not once the file is written: by then the next recording may be using these cameras.
+        activation.reset();
         EndMicrophone();
     }
 
     std::optional<Recorder> recorder;
+    std::optional<CameraActivation> activation;
     Microphone* microphone = nullptr;
     double start = Clock::Now();
     float length = 0;
@@ -123,7 +126,7 @@ Routine ReelcapService<Copy>::Recording(OnResult onResult, std::function<void(fl
     Take take{{TruncateToInt(_videoResolution.x), TruncateToInt(_videoResolution.y), _fps,
                sound ? AudioDevice::MixFrequency : 0, sound ? AudioDevice::MixChannels : 0, _bitRate, _keyInterval}};
     _videoRecording = &take;
-    const CameraActivation activation{_cameras.Snapshot()};
+    take.activation.emplace(_cameras.Snapshot());
     take.recorder->RecordCameras(_cameras.Snapshot());
     if (sound) co_await StartingSound(&take);
 

@@ -51,7 +51,7 @@ void Experience::Reset() {
 }
 
 float Experience::Time() const {
-    return static_cast<float>(_timeline->Time()) - _timelineOffset;
+    return _timeline ? static_cast<float>(_timeline->Time()) - _timelineOffset : 0;
 }
 
 void Experience::SetTime(float seconds) {

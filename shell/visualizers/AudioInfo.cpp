@@ -11,7 +11,7 @@ void AudioInfo::Describe(Type<AudioInfo>& type) {
     type.Field("sampleLength", &AudioInfo::sampleLength);
     type.Field("_audioSource", &AudioInfo::_audioSource);
     type.Field("_channel", &AudioInfo::_channel);
-    type.Field("_FFTWindow", &AudioInfo::_FFTWindow);
+    type.Field("_FFTWindow", &AudioInfo::_fftWindow);
 }
 
 void AudioInfo::Init() {
@@ -29,7 +29,7 @@ void AudioInfo::Clear() {
 }
 
 void AudioInfo::UpdateSpectrumSamples() {
-    _audioSource->ReadSpectrum(_samples, _channel, _FFTWindow);
+    _audioSource->ReadSpectrum(_samples, _channel, _fftWindow);
 }
 
 float AudioInfo::GetSampleValue(int index) const {

@@ -26,7 +26,7 @@ public:
 private:
     Vantel::Handle<Vantel::AudioSource> _audioSource;
     int _channel = 0;
-    Vantel::SpectrumWindow _FFTWindow = Vantel::SpectrumWindow::BlackmanHarris;
+    Vantel::SpectrumWindow _fftWindow = Vantel::SpectrumWindow::BlackmanHarris;
     std::vector<float> _samples;
     float _hertzPerSample = 0;
 };

@@ -48,6 +48,19 @@ TEST_F(Fetch, AServerErrorIsTriedAgainAndTheFileIsThenServedFromTheStore) {
     EXPECT_THAT(announced, ElementsAre(false, false));
 }
 
+TEST_F(Fetch, ANameWithABlankOrAnEscapeIsDownloadedAndThenServedFromTheStore) {
+    for (const auto& [path, asked] : {std::pair{"a b.png", "/a b.png"}, {"c%20d.png", "/c d.png"}}) {
+        SCOPED_TRACE(path);
+        Serve(asked, picture);
+        for (const char* source : {"the host", "the store"}) {
+            Got<Texture> got;
+            Await(assets->GetTexture2D_Co(path, got.Callback()));
+            EXPECT_EQ(got.error.ErrorType, ErrorType::None) << source << ": " << got.error.ErrorMsg();
+        }
+        EXPECT_THAT(server.Log(), Contains("GET "s + asked).Times(1));
+    }
+}
+
 TEST_F(Fetch, ADatasetIsBothItsFilesOrTheFirstError) {
     server.Serve("/ar.xml", {"targets"});
     server.Serve("/ar.dat", {"pictures"});

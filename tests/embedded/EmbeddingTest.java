@@ -30,7 +30,7 @@ public final class EmbeddingTest extends Main {
         System.gc();
         Thread.sleep(200);
 
-        for (String expected : List.of("opened", "closed", "PROBE " + GREETING, "PROBE granted",
+        for (String expected : List.of("opened", "APPLICATION_START", "closed", "PROBE " + GREETING, "PROBE granted",
                  "PROBE from a worker", "PROBE java.lang.IllegalArgumentException: 100 é true",
                  "PROBE java.lang.NoSuchMethodError")) {
             require(host.heard.stream().filter(line -> line.startsWith(expected)).count() == 1, "once: " + expected);

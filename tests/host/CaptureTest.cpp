@@ -139,8 +139,12 @@ TEST_F(CaptureTest, ARecordingThatIsStillBeingWrittenLeavesTheNextAlone) {
     RunFor(1);
     video->StopRecord();
     StartRecord();
-    RunFor(4.2f);
+    RunFor(1);
+    ASSERT_EQ(outcomes.size(), 1);
+    EXPECT_TRUE(Find<SceneObject>("Second")->ActiveSelf()) << "The next one needs this camera too.";
+    RunFor(3.2f);
     ASSERT_EQ(outcomes.size(), 2);
+    EXPECT_FALSE(Find<SceneObject>("Second")->ActiveSelf());
     EXPECT_NEAR(outcomes[0].Obj()->Length(), 1, 0.02) << "Exactly the least length.";
     EXPECT_NEAR(outcomes[1].Obj()->Length(), 4, 0.02) << "It stops by itself.";
 }

@@ -79,6 +79,9 @@ public:
 private:
     void Merge(Data& object, Data change, int depth) const {
         Data overrides = change.Take("override");
+        if (const Data dropped = change.Take("without"); !dropped.IsNull()) {
+            if (object.Take(dropped.AsText()).IsNull()) dropped.Fail("there is no such component to leave out");
+        }
         for (auto& [key, value] : change.Members()) {
             Data* old = object.Find(key);
             if (key == "children") {

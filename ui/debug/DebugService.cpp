@@ -1,5 +1,7 @@
 #include "ui/debug/DebugService.h"
 
+#include <algorithm>
+
 #include "bridge/NativeIntegration.h"
 #include "core/files/FileService.h"
 #include "core/native/NativeShare.h"
@@ -131,7 +133,7 @@ VANTEL_TYPE(DebugService);
 
 bool DebugService::DetectOpenGesture() {
     if (Clock::UnscaledNow() - _initialTouch > DebugTouchTimeRange) _touchCount = 0;
-    const bool wasDown = std::exchange(_touchDown, !Input::Touches().empty());
+    const bool wasDown = std::exchange(_touchDown, std::ranges::any_of(Input::Touches(), &Touch::IsDown));
     if (!_touchDown || wasDown) return false;
     if (_touchCount == 0) _initialTouch = Clock::UnscaledNow();
     _touchCount = (_touchCount + 1) % DebugTouchCount;

@@ -23,6 +23,8 @@ public:
     static std::string ConsolePath();
     const DebugConsole& Console() const { return _console; }
     void OnLogReceived(std::string condition, std::string stackTrace, LogType type);
+    /// Does nothing: the log is kept in memory alone.
+    void WriteConsole() const {}
     /// Deletes the console file too.
     void ClearLogs();
     std::string FullLogs() const;

@@ -4,6 +4,7 @@
 #include "engine/runtime/StoredSettings.h"
 #include "engine/runtime/Strings.h"
 #include "engine/scene/Template.h"
+#include "venturis/games/GameModel.h"
 
 using namespace Vantel;
 
@@ -11,6 +12,7 @@ namespace Pelmar::Venturis {
 
 const Marks DroidModel::Authoring{{"Prefab", AssetPath{typeid(Template)}},
                                   {"Prefab", RenderOrder{0}},
+                                  {"Game", AssetPath{typeid(GameModel)}},
                                   {"Game", RenderOrder{1}},
                                   {"InitialStatus", RenderOrder{2}}};
 

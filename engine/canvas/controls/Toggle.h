@@ -9,7 +9,6 @@ class Toggle final : public Control {
 public:
     static void Describe(Type<Toggle>& type);
 
-    bool IsOn() const { return _on; }
     /// Stores first, and raises `OnValueChanged` only on a change.
     void SetOn(bool on);
 

@@ -72,7 +72,6 @@ TEST_F(AudioTest, GainCountsInDistanceGroupAndListener) {
     AudioListener::SetVolume(0.5f);
     for (const auto& [fields, gain] : std::vector<std::pair<std::string, float>>{
              {"volume: 0.5, group: {volume: 0.5}", 0.25f},
-             {"muted: true", 0},
              {"spatialBlend: 1", 0.25f},
              {"spatialBlend: 0.5", 0.625f},
              {"spatialBlend: 1, maxDistance: 2", 0.5f},

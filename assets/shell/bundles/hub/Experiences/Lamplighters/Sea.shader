@@ -22,10 +22,11 @@ vec4 shade() {
     vec3 mirrored = reflect(toHere / range, normalize(vec3(slope.x, 1.0, slope.y)));
 
     float haze = 1.0 / (1.0 + 5.0 * abs(mirrored.y));
-    vec3 color = mix(vec3(0.008, 0.022, 0.055), vec3(0.03, 0.16, 0.29), haze * sqrt(haze));
+    vec3 color = mix(vec3(0.008, 0.03, 0.075), vec3(0.03, 0.16, 0.29), haze * sqrt(haze));
     color += vec3(0.35, 0.55, 0.8) * 0.7 * glint(mirrored, normalize(_Moon.xyz), 900.0);
     vec3 toBeacon = _Beacon.xyz - vWorld;
     color += vec3(1.0, 0.6, 0.18) * vColor.r *
-             (0.8 * glint(mirrored, normalize(toBeacon), 60.0) + 7.0 / (20.0 + dot(toBeacon, toBeacon)));
+             (0.8 * glint(mirrored, normalize(toBeacon), 60.0) +
+              max(slope.y, 0.0) * 160.0 / (40.0 + dot(toBeacon, toBeacon)));
     return vec4(color, 1.0);
 }

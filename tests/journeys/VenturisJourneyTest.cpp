@@ -1,0 +1,180 @@
+#include <fstream>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "tests/support/Folders.h"
+#include "tests/support/HostRun.h"
+
+using namespace testing;
+using Testing::HostRun;
+using Vantel::Data;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* Open = "open venturis\nuntil onModuleOpened\n";
+constexpr const char* Closed = "\nuntil onModuleClosed";
+
+class VenturisJourneyTest : public Test {
+protected:
+    /// The journey's commands from the comment that begins with `from` to the one that begins with `to`.
+    static std::string Journey(std::string_view from = "", std::string_view to = "\n") {
+        std::ifstream script{Testing::SourceFolder() / "tests/journeys/venturis.script"};
+        std::string commands;
+        bool within = from.empty();
+        for (std::string line; std::getline(script, line);) {
+            if (line.starts_with(fmt::format("# {}", to))) break;
+            within = within || line.starts_with(fmt::format("# {}", from));
+            if (within && !line.empty() && !line.starts_with('#')) commands += line + "\n";
+        }
+        return commands;
+    }
+
+    void StoreDroids(int status) {
+        std::ofstream{data / "settings.json"}
+            << fmt::format(R"({{"droid.Ondrel.status": {0}, "droid.Tessik.status": {0}}})", status);
+    }
+
+    Data Settings() const {
+        std::ifstream file{data / "settings.json"};
+        return Data::FromJson(std::string{std::istreambuf_iterator<char>{file}, {}});
+    }
+
+    std::vector<std::string> Gallery() const {
+        std::vector<std::string> extensions;
+        for (const auto& entry : fs::directory_iterator{data / "gallery"})
+            extensions.push_back(entry.path().extension());
+        return extensions;
+    }
+
+    /// The texts on the screen after the commands and a second for fades.
+    static std::vector<std::string> After(HostRun& run, const std::string& commands) {
+        if (!run.Do(commands + "\nwait 1\nscreen")) {
+            ADD_FAILURE() << run.Errors();
+            return {};
+        }
+        std::vector<std::string> texts;
+        const Data screen = run.Lines("screen").back().At("screen");
+        for (const Data& text : screen.At("texts").Items()) texts.push_back(text.AsText());
+        return texts;
+    }
+
+    static std::vector<std::string> Donations(const HostRun& run) {
+        std::vector<std::string> calls = run.HostCalls();
+        std::erase_if(calls, [](const std::string& call) { return !call.starts_with("ACTIVITY_DONATION"); });
+        return calls;
+    }
+
+    static void ExpectToLeave(HostRun& run, const std::string& commands) {
+        EXPECT_TRUE(run.Do(commands + Closed)) << run.Errors();
+        EXPECT_EQ(run.Finish(), 0) << run.Errors();
+    }
+
+    /// The journey's positions are for this screen, on which photos and videos are quick to draw.
+    HostRun Phone() const { return HostRun{data.Path(), {"--size", "360x720", "--debug"}}; }
+
+    Testing::TemporaryFolder data;
+};
+
+TEST_F(VenturisJourneyTest, FromTheFirstScanToASharedVideoAndThenASecondRun) {
+    {
+        HostRun run = Phone();
+        ASSERT_TRUE(run.Do(Journey())) << run.Errors();
+        EXPECT_EQ(run.Finish(), 0) << run.Errors();
+        EXPECT_THAT(run.Errors(), Not(AnyOf(HasSubstr("[error]"), HasSubstr("[warning]"))));
+        EXPECT_THAT(Donations(run), ElementsAre("ACTIVITY_DONATION_STATUS", "ACTIVITY_DONATION"));
+    }
+    EXPECT_THAT(Gallery(), UnorderedElementsAre(".jpeg", ".mp4"));
+    for (const auto& [key, value] :
+         {std::pair{"droid.Ondrel.status", 3}, {"droid.Tessik.status", 3}, {"HasDonated", 1}}) {
+        EXPECT_EQ(Settings().At(key).AsReal(), value) << key;
+    }
+
+    HostRun run = Phone();
+    EXPECT_THAT(After(run, Open + std::string{"wait 3.5"}), Contains("AWAKE").Times(2));
+    EXPECT_THAT(After(run, "tap Ondrel\nface floor\ntap Place"), Contains("PHOTO"));
+    ExpectToLeave(run, "back\nwait 1\nback");
+    EXPECT_THAT(Donations(run), IsEmpty());
+}
+
+TEST_F(VenturisJourneyTest, ATappedDroidEndsTheHintAndAHeldOneFollowsTheFinger) {
+    StoreDroids(3);
+    HostRun run = Phone();
+    EXPECT_THAT(After(run, Open + std::string{"tap AllowCamera\ntap Tessik\nface floor\ntap Place\nwait 5"}),
+                Contains("SAY HELLO"));
+    EXPECT_THAT(After(run, Journey("Drag", "Tap") + "tap 240 300"), Contains("SAY HELLO"));
+    EXPECT_THAT(After(run, Journey("Tap", "A photo")), Not(Contains("SAY HELLO")));
+}
+
+TEST_F(VenturisJourneyTest, ARefusedCameraIsExplainedAndTheModuleCanBeLeft) {
+    HostRun run = Phone();
+    EXPECT_THAT(After(run, Open + std::string{"phone camera deny\ntap AllowCamera"}), Contains("CAMERA IS OFF"));
+    EXPECT_THAT(After(run, "tap AskAgain\nwait 1\nback"), Contains("CAMERA IS OFF"));
+    ExpectToLeave(run, "back");
+}
+
+TEST_F(VenturisJourneyTest, ACameraThatIsGrantedInTheSettingsLetsTheLoadGoOn) {
+    HostRun run = Phone();
+    EXPECT_THAT(After(run, Open + std::string{"phone camera never\ntap AllowCamera\ntap OpenSettings\n"
+                                              "until openApplicationSettings\nphone focus off\nphone camera granted\n"
+                                              "phone focus on\nwait 3"}),
+                Contains("THE LOST CREW"));
+}
+
+TEST_F(VenturisJourneyTest, AFailedArStartIsExplainedAndCanBeTriedAgainOrLeft) {
+    const std::string failing = "phone camera granted\nphone ar -2\n" + std::string{Open};
+    {
+        HostRun run = Phone();
+        EXPECT_THAT(After(run, failing), Contains(StartsWith("Augmented reality could not be started")));
+        EXPECT_THAT(After(run, "phone ar ok\ntap TryAgain\nwait 3.5"), Contains("THE LOST CREW"));
+        ExpectToLeave(run, "tap Back");
+    }
+    HostRun run = Phone();
+    ExpectToLeave(run, failing + "tap Leave");
+}
+
+TEST_F(VenturisJourneyTest, WithoutSpaceOrPermissionASaveAndAPhotoSaySoAndBackStillLeadsOut) {
+    StoreDroids(3);
+    HostRun run = Phone();
+    EXPECT_THAT(After(run, Open + std::string{"tap AllowCamera\ntap Ondrel\nface floor\ntap Place\ntap Shutter\n"
+                                              "phone storage deny\ntap Save\ntap AllowStorage"}),
+                Contains("Could not save to your gallery"));
+    EXPECT_THAT(After(run, "phone space 10\ntap Save\ntap AllowStorage"), Contains("Not enough free space to save"));
+    EXPECT_THAT(After(run, "back\ntap Shutter"), Contains("No photo taken. Is your storage full?"));
+    EXPECT_THAT(Gallery(), IsEmpty());
+    ExpectToLeave(run, "back\nwait 1\nback");
+}
+
+TEST_F(VenturisJourneyTest, ASilentHostIsNotWaitedForLong) {
+    HostRun run = Phone();
+    ASSERT_TRUE(run.Do("phone donation silent\n" + Journey("", "The donation") + "until ACTIVITY_DONATION_STATUS"))
+        << run.Errors();
+    EXPECT_THAT(After(run, "wait 3"), Contains("ONDREL IS AWAKE"));
+    EXPECT_EQ(Settings().Find("HasDonated"), nullptr);
+    ExpectToLeave(run, "back\nwait 1\nback");
+}
+
+TEST_F(VenturisJourneyTest, BackLeadsOutOfTheWaitForASilentHost) {
+    HostRun run = Phone();
+    EXPECT_THAT(
+        After(run, "phone donation silent\n" + Journey("", "The donation") + "until ACTIVITY_DONATION_STATUS\nback"),
+        AllOf(Contains("THE LOST CREW"), Contains("AWAKE")));
+}
+
+TEST_F(VenturisJourneyTest, EitherDevelopmentLoaderStartsTheModuleFromStoredBundles) {
+    fs::create_directories(data / "persistent/android");
+    for (const char* bundle : {"android/venturis.vantel3d", "android/data.vantel3d"}) {
+        fs::copy_file(Testing::BuildFolder() / "bundles" / bundle, data / "persistent" / bundle);
+    }
+    for (const char* scene : {"DevelopmentStart", "VenturisDevelopmentStart"}) {
+        HostRun run = Phone();
+        EXPECT_THAT(
+            After(run, fmt::format("phone camera granted\nscene {}\ntap Scan\nface target\ntap MeetCrew", scene)),
+            Contains("THE LOST CREW"));
+        EXPECT_EQ(run.Finish(), 0) << run.Errors();
+        fs::remove(data / "settings.json");
+    }
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Drives a module with seeded random input, and fails on a crash, a fault, or a state that the back key cannot leave.
+
+Every other episode begins somewhere inside one of the module's journeys. The first is played twice, and must give the
+same output both times. The script of an episode that fails is kept, so that the host can repeat it.
+"""
+import argparse
+import json
+import random
+import re
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+WIDTH, HEIGHT = 360, 720  # The size for which the journeys give their positions.
+BACK_PRESSES = 40
+WAYS_OUT = {"Quit", "Exit", "Leave"}  # Mostly spared, so that an episode gets far.
+VARYING = re.compile(r"[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}|halcyra-monkey-\w+")
+PERMISSIONS = [f"{kind} {answer}" for kind in ("camera", "location", "microphone", "storage")
+               for answer in ("allow", "deny", "never", "granted")]
+PHONE = [["network on", "network off"], ["focus off", "focus on", "focus on"], ["floor on", "floor off"],
+         ["wearable 1", "wearable 2", "wearable off", "wearable press"], ["ar ok", "ar ok", "ar unsupported", "ar -2"],
+         ["space 0", "space 1000000000"], ["donation active", "donation inactive", "donation silent"], PERMISSIONS]
+
+
+class Ended(Exception):
+    """The program has ended, well or not."""
+
+
+class Phone:
+    """The host program, driven a command at a time."""
+
+    def __init__(self, program, seed, data):
+        self.seed, self.script, self.output, self.time = seed, [], [], 0.0
+        self._errors = tempfile.TemporaryFile("w+")
+        self._process = subprocess.Popen(
+            [program, "--headless", "--size", f"{WIDTH}x{HEIGHT}", "--seed", str(seed), "--data", data, "--script", "-"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._errors, text=True)
+
+    def do(self, command):
+        """Runs a command, and returns the line before its "done"."""
+        self.script.append(command)
+        try:
+            print(command, file=self._process.stdin, flush=True)
+        except BrokenPipeError:
+            pass
+        previous = None
+        for text in self._process.stdout:
+            line = json.loads(text)
+            self.time = line["t"]
+            if "stats" not in line:
+                self.output.append(VARYING.sub("", text))
+            if "done" in line:
+                return previous
+            previous = line
+        raise Ended
+
+    def finish(self):
+        """Ends the program, and says what went wrong, if anything did."""
+        self._process.communicate()
+        self._errors.seek(0)
+        faults = "".join(line for line in self.output if '"fault"' in line)
+        if self._process.returncode != 0:
+            return f"exit status {self._process.returncode}\n{faults[:1000]}{self._errors.read()[-6000:]}"
+        return None if any("onModuleClosed" in line for line in self.output) else "the back key does not get out"
+
+
+def act(phone, dice):
+    def point():
+        return f"{dice.randrange(WIDTH)} {dice.randrange(HEIGHT)}"
+
+    def tap_control():
+        controls = phone.do("screen")["screen"]["controls"]
+        if dice.random() < 0.9:
+            controls = [control for control in controls if control["name"] not in WAYS_OUT]
+        return "tap {x} {y}".format(**dice.choice(controls)) if controls else "wait 0.5"
+
+    def hold():
+        phone.do(tap_control().replace("tap", "press"))
+        phone.do(f"wait {dice.uniform(0, 2):.2f}")
+        return "release"
+
+    actions = {
+        tap_control: 45,
+        hold: 3,
+        lambda: f"tap {point()}": 8,
+        lambda: f"drag {point()} {point()} {dice.uniform(0.05, 1):.2f}": 10,
+        lambda: "back": 1.5,
+        lambda: f"pose {dice.randint(-180, 180)} {dice.randint(-80, 60)} {dice.randint(-70, 70)}": 10,
+        lambda: f"face {dice.choice(['floor', 'target'])}": 6,
+        lambda: f"walk {dice.uniform(-1.5, 1.5):.1f} {dice.uniform(-1.5, 1.5):.1f}": 2,
+        lambda: f"phone {dice.choice(dice.choice(PHONE))}": 10,
+    }
+    phone.do(dice.choices(list(actions), list(actions.values()))[0]())
+    phone.do(f"wait {dice.choices([0, 0.05, 0.3, 1, 3, 12], [20, 15, 25, 25, 12, 3])[0]}")
+
+
+def opening(module, seed, dice):
+    """The commands that lead to where an episode begins."""
+    if seed % 2 == 0:
+        return [f"open {module}", "until onModuleOpened"]
+    journey = dice.choice(sorted(Path(__file__).parent.glob(f"{module}*.script")))
+    lines = [line for line in map(str.strip, journey.read_text().splitlines()) if line and not line.startswith("#")]
+    if f"open {module}" not in lines:
+        lines.insert(0, f"open {module}")
+    opened = lines.index(f"open {module}") + 1
+    return [line for line in lines[:dice.randrange(opened, len(lines))] if not line.startswith("shot ")]
+
+
+def play(options, seed):
+    """Plays one episode. Returns the phone, the game time of the random part, and what went wrong."""
+    dice = random.Random(seed)
+    with tempfile.TemporaryDirectory(prefix="halcyra-monkey-") as data:
+        phone, start = Phone(options.program, 0 if seed % 2 else seed, data), None  # A journey counts on the seed 0.
+        try:
+            for command in opening(options.module, seed, dice):
+                phone.do(command)
+            start = phone.time
+            phone.do("release")
+            while phone.time < start + options.episode:
+                act(phone, dice)
+            phone.do("phone focus on")
+            for _ in range(BACK_PRESSES):
+                phone.do("back")
+                phone.do("wait 2")
+        except Ended:
+            pass
+        return phone, phone.time - (start or phone.time), phone.finish()
+
+
+def report(options, seed, phone, failure):
+    kept = Path(tempfile.gettempdir()) / f"{options.module}-{seed}.script"
+    kept.write_text("\n".join([f"# --size {WIDTH}x{HEIGHT} --seed {phone.seed}", *phone.script]) + "\n")
+    print(f"{options.module}, seed {seed}, at {phone.time:.0f} s, kept as {kept}: {failure}", flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("program")
+    parser.add_argument("module", choices=["hub", "trainer", "venturis"])
+    parser.add_argument("--minutes", type=float, default=2, help="of game time under random input, in all")
+    parser.add_argument("--episode", type=float, default=240, help="the longest episode, in seconds of game time")
+    parser.add_argument("--seed", type=int, default=0, help="of the first episode")
+    parser.add_argument("--jobs", type=int, default=1)
+    options = parser.parse_args()
+
+    played, failures, seed = 0.0, 0, options.seed
+    with ThreadPoolExecutor(options.jobs) as pool:
+        while played < options.minutes * 60 and not failures:
+            seeds = range(seed, seed + (options.jobs * 4 if options.jobs > 1 else 1))
+            for seed, (phone, seconds, failure) in zip(seeds, pool.map(lambda each: play(options, each), seeds)):
+                if not failure and seed == options.seed and play(options, seed)[0].output != phone.output:
+                    failure = "a second run gives other output"
+                if failure:
+                    report(options, seed, phone, failure)
+                    failures += 1
+                played += seconds
+            seed += 1
+    print(f"{options.module}: {seed - options.seed} episodes, {played / 60:.0f} minutes, {failures} failures")
+    return 1 if failures else 0
+
+
+sys.exit(main())
