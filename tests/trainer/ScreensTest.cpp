@@ -1,4 +1,7 @@
+#include <tuple>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
@@ -9,6 +12,7 @@
 #include "trainer/effects/BlastShield.h"
 #include "trainer/levels/DifficultyLevel.h"
 #include "trainer/levels/DifficultyManager.h"
+#include "trainer/screens/GuardLights.h"
 #include "trainer/screens/UIManager.h"
 #include "trainer/widgets/Toast.h"
 
@@ -48,6 +52,20 @@ TEST_F(Screens, NextLeadsOnButNotPastATableThatEndsEarly) {
     EndLevelWith(5, 5);
     EXPECT_FALSE(Shows("Next"));
     EXPECT_THAT(LastMessage("GAME_END"), EndsWith(R"("level_next":0,"phase_next":0,"stars_next":0})"));
+}
+
+TEST_F(Screens, DuringPlayTheGuardOfTheGuardedSideLightsUp) {
+    Open(Settings({Level(1, 2, R"("attackCount": 3)")}));
+    Tap("Play");
+    ASSERT_TRUE(RunUntil([] { return Shows("Pause"); }));
+    constexpr float dim = GuardLights::Resting;
+    constexpr float lit = GuardLights::Guarding;
+    for (const auto& [roll, left, right] : {std::tuple{45.0f, lit, dim}, {-45, dim, lit}, {10, dim, dim}}) {
+        FaceDroid(roll);
+        RunFor(0.5f);
+        EXPECT_NEAR(Find<CanvasGroup>("LeftGuard")->Alpha(), left, 0.01) << roll;
+        EXPECT_NEAR(Find<CanvasGroup>("RightGuard")->Alpha(), right, 0.01) << roll;
+    }
 }
 
 TEST_F(Screens, TheGamesEndHasAPanoramaAndOneBackPressReachesOneScreen) {

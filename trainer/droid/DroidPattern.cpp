@@ -73,6 +73,7 @@ Routine DroidPattern::Announcing() {
 
 Routine DroidPattern::Firing(float aim) {
     const auto warning = static_cast<float>(difficulty->shotAudioDelay);
+    Log::Info("Warning of a shot from the {}", SideOfAim(aim) == SHOT_POSITION::LEFT ? "left" : "right");
     droid->sounds3D->PlaySound(Droid3DSounds::SOUNDS::SHOT_INDICATOR, SideOfAim(aim));
     const Handle<SceneObject> mount = indicator->Indicate(SideOfAim(aim), INDICATOR::SHOT, warning);
     co_await Seconds{warning + AfterWarning};

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Type.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Log.h"
 #include "engine/scene/Transform.h"
 #include "trainer/game/GameManager.h"
 #include "trainer/levels/DifficultyLevel.h"
@@ -41,6 +42,7 @@ void Laser::Arrive() {
     const bool blocked = player.blockCalculator->CheckBlock(position);
     OnTargetReached.Raise(blocked);
     if (!executeHitAction) return;
+    Log::Info(blocked ? "The shot was blocked" : "The shot got through");
 
     if (blocked) {
         player.BlockMade(GetTransform().Position(), player.blockCalculator->SaberPosition());
