@@ -139,7 +139,7 @@ TEST_F(VenturisJourneyTest, WithoutSpaceOrPermissionASaveAndAPhotoSaySoAndBackSt
     HostRun run = Phone();
     EXPECT_THAT(After(run, Open + std::string{"tap AllowCamera\ntap Ondrel\nface floor\ntap Place\ntap Shutter\n"
                                               "phone storage deny\ntap Save\ntap AllowStorage"}),
-                Contains("Could not save to your gallery"));
+                Contains("Saving needs access to your gallery"));
     EXPECT_THAT(After(run, "phone space 10\ntap Save\ntap AllowStorage"), Contains("Not enough free space to save"));
     EXPECT_THAT(After(run, "back\ntap Shutter"), Contains("No photo taken. Is your storage full?"));
     EXPECT_THAT(Gallery(), IsEmpty());

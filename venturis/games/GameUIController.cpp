@@ -32,7 +32,7 @@ void GameUIController::Setup() {
 
 void GameUIController::Cleanup() {
     _visit.reset();
-    ShowRoom(true);
+    ShowRoom(true, true);
     if (const Handle<IGameSystem> game = std::exchange(_game, nullptr)) game->Cleanup();
     _droidModel = nullptr;
     _gameModel = nullptr;
@@ -67,7 +67,7 @@ void GameUIController::Run(const Template& game) {
         return Log::Error("Instantiated game prefab that doesn't have an IGameSystem but requires it.");
     }
     _game->Setup(WhileAlive([this](bool success) { FinishGame(success); }));
-    if (_gameModel) ShowRoom(_gameModel->ShowAR);
+    if (_gameModel) ShowRoom(_gameModel->ShowAR, false);
 }
 
 bool GameUIController::RefusesSecondGame() const {
@@ -82,9 +82,10 @@ void GameUIController::FinishGame(bool success) {
     _onGameSuccess.Raise();
 }
 
-void GameUIController::ShowRoom(bool shown) const {
+void GameUIController::ShowRoom(bool shown, bool quietly) const {
     if (_arCameraFeed) _arCameraFeed->SetActive(shown);
-    ForEachArObject([shown](ARObject& object) { object.SetContentVisible(shown); });
+    if (quietly) return ForEachArObject([shown](ARObject& object) { object.SetContentVisible(shown); });
+    if (const Handle<ARObject> object = ExpectArObject()) object->SetContentVisible(shown);
 }
 
 VANTEL_TYPE(GameUIController);

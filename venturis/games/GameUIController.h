@@ -33,7 +33,8 @@ private:
     void LoadGameOf(const Vantel::Shared<DroidModel>& droid);
     void Run(const Vantel::Template& game);
     bool RefusesSecondGame() const;
-    void ShowRoom(bool shown) const;
+    /// Quietly skips a missing tracking service or AR object, as a clean-up at the scene's end must; else logs it.
+    void ShowRoom(bool shown, bool quietly) const;
 
     Vantel::Event<> _onGameSuccess;
     Vantel::Event<> _onGameFailure;

@@ -50,10 +50,13 @@ protected:
 };
 
 TEST_F(GameHostTest, OnlyAWinUnlocksTheDroidAndTheGameRunsUntilTheHostIsDisabled) {
+    Make("{Pelmar.Venturis.TrakvaneService: {}}");
     const auto host = Host("Good");
     Step(10);
     const auto game = Find<IdleGame>();
     EXPECT_FALSE(Scenes::FindObject("Feed"));
+    EXPECT_EQ(TakeLogged(LogLevel::Error, "Skipping a step, as there is no AR object"), 1);
+    TakeLogged("empty reference to ArCamera");
     host->StartGame();
     EXPECT_EQ(TakeLogged("Attempting to start a game system but one already exists!"), 1);
 
@@ -93,6 +96,7 @@ TEST_F(GameHostTest, ALoadThatOutlastsItsVisitIsDropped) {
     }
     Step(10);
     EXPECT_THAT(Scenes::FindAll<IdleGame>(), SizeIs(1));
+    TakeLogged("there is no service"); // each game that ran found no tracking
 
     host->SetEnabled(false);
     host->SetEnabled(true);

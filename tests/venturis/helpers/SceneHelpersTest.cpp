@@ -1,8 +1,10 @@
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/CanvasTest.h"
 #include "venturis/helpers/CharacterScaleRotate.h"
 #include "venturis/helpers/MirrorTarget.h"
+#include "venturis/helpers/ViewCue.h"
 
 using namespace Vantel;
 using namespace Pelmar::Venturis;
@@ -95,6 +97,40 @@ TEST_F(SceneHelpersTest, TheFingersPlaceInTheZoneTurnsAndScalesTheDroidWithinThe
     RunFor(1);
     Lift();
     EXPECT_THAT(droid->LocalScale(), IsNear(Vec3{1.6f}));
+}
+
+TEST_F(SceneHelpersTest, AViewCueFadesInWhileItsTargetIsOutOfViewAndPointsTheWayToTurn) {
+    Make(R"(children: [{name: Eye, Camera: {}}, {name: Target, Transform: {position: [0, 0, 5]}},
+        {name: Cue, RectTransform: {}, CanvasGroup: {},
+         Pelmar.Venturis.ViewCue: {_camera: Eye, _target: Target, _pointer: Arrow, _fadeRate: 1.5},
+         children: [{name: Arrow, RectTransform: {}}]}])");
+    const Handle<ViewCue> cue = Find<ViewCue>();
+    const Handle<CanvasGroup> group = Find<CanvasGroup>("Cue");
+    RunFor(1);
+    EXPECT_TRUE(cue->TargetInView());
+    EXPECT_EQ(group->Alpha(), 0);
+
+    // Right, left, below, straight behind and behind to the right.
+    const std::pair<Vec3, Vec3> cases[] = {{{10, 0, 5}, {1, 0, 0}},
+                                           {{-10, 0, 5}, {-1, 0, 0}},
+                                           {{0, -10, 5}, {0, -1, 0}},
+                                           {{0, 0, -5}, {0, -1, 0}},
+                                           {{2, 0, -5}, {1, 0, 0}}};
+    for (const auto& [place, way] : cases) {
+        Find<Transform>("Target")->SetPosition(place);
+        RunFor(0.5f);
+        EXPECT_FALSE(cue->TargetInView()) << place.x << " " << place.z;
+        const Vec3 pointed = Find<Transform>("Arrow")->Rotation() * Vec3{0, 1, 0};
+        EXPECT_THAT(pointed, IsNear(way)) << place.x << " " << place.z;
+    }
+    EXPECT_EQ(group->Alpha(), 1);
+
+    Find<Transform>("Target")->SetPosition({0.5f, 0.5f, 5});
+    RunFor(0.4f);
+    EXPECT_TRUE(cue->TargetInView());
+    EXPECT_NEAR(group->Alpha(), 0.4f, 0.05f);
+    RunFor(1);
+    EXPECT_EQ(group->Alpha(), 0);
 }
 
 } // namespace
