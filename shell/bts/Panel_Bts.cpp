@@ -6,6 +6,7 @@
 #include "content/localization/LocalizationService.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/reflect/Type.h"
 #include "engine/runtime/Clock.h"
@@ -36,6 +37,7 @@ void Panel_Bts::PanelComponents::Describe(Type<PanelComponents>& type) {
 void Panel_Bts::Describe(Type<Panel_Bts>& type) {
     type.Field("_panel", &Panel_Bts::_panel);
     type.Field("_btsAudioSource", &Panel_Bts::_btsAudioSource);
+    type.Field("_progress", &Panel_Bts::_progress);
     type.Field("_durationBetweenContent", &Panel_Bts::_durationBetweenContent);
 }
 VANTEL_TYPE(Panel_Bts);
@@ -93,6 +95,7 @@ void Panel_Bts::Play(std::function<void()> onClipEnded) {
 }
 
 void Panel_Bts::OnStep() {
+    if (_progress) _progress->SetFill(Time01());
     if (!_isPlaying || _visualizers.size() < 2) return;
     if (_timer < _durationBetweenContent) {
         _timer += Clock::FrameTime();

@@ -9,6 +9,7 @@
 namespace Vantel {
 class AudioClip;
 class AudioSource;
+class Image;
 class Text;
 } // namespace Vantel
 
@@ -58,7 +59,8 @@ private:
 
     PanelComponents _panel;
     Vantel::Handle<Vantel::AudioSource> _btsAudioSource;
-    float _durationBetweenContent = 5; ///< How long a slide stays, in seconds.
+    Vantel::Handle<Vantel::Image> _progress; ///< May be empty; else filled as far as the clip has played.
+    float _durationBetweenContent = 5;       ///< How long a slide stays, in seconds.
 
     Vantel::Handle<Experience> _experience;
     bool _wasPaused = false;

@@ -5,6 +5,8 @@
 #include "shell/timeline/PelmarButton_Timeline.h"
 #include "shell/timeline/TimelineScroller.h"
 #include "tests/shell/app/HubTest.h"
+#include "ui/buttons/PelmarButton.h"
+#include "ui/carousel/PelmarCarousel.h"
 
 using namespace Pelmar;
 using namespace Vantel;
@@ -67,6 +69,35 @@ TEST_F(HubPanels, TheTrayShowsOnlyTheRowsThatBelong) {
     }
     EXPECT_FALSE(Find<UI::PelmarButton>("node-lamplighters-keepers")->IsDisabled());
     EXPECT_TRUE(Find<UI::PelmarButton>("node-lamplighters-tower")->IsDisabled());
+}
+
+TEST_F(HubPanels, EachBookletDimsTheArrowThatWouldLeadPastAnEnd) {
+    struct Case {
+        int presses; ///< Of Next; a negative count presses Previous.
+        bool previousOff;
+        bool nextOff;
+    };
+    Play();
+    for (const auto& [name, content] : {std::pair{"Instructions3DoF", PopupContent::Instructions3DoF},
+                                        std::pair{"Instructions6DoF", PopupContent::Instructions6DoF}}) {
+        app->ShowPopup(true, content);
+        RunFor(1);
+        const Handle<Transform> carousel = Find<Transform>(name)->Find("Carousel");
+        const auto carouselOf = carousel->GetComponent<UI::PelmarCarousel>();
+        const auto previous = carousel->Find("Previous")->GetComponent<UI::PelmarButton>();
+        const auto next = carousel->Find("Next")->GetComponent<UI::PelmarButton>();
+        for (const Case& test :
+             {Case{0, true, false}, {1, false, false}, {2, false, true}, {1, false, true}, {-3, true, false}}) {
+            for (int i = 0; i < std::abs(test.presses); ++i) {
+                test.presses > 0 ? carouselOf->ButtonEvt_Next() : carouselOf->ButtonEvt_Previous();
+                RunFor(1);
+            }
+            EXPECT_EQ(previous->IsDisabled(), test.previousOff) << name << " after " << test.presses;
+            EXPECT_EQ(next->IsDisabled(), test.nextOff) << name << " after " << test.presses;
+        }
+        app->HandlePopupClose();
+        RunFor(1);
+    }
 }
 
 TEST_F(HubPanels, ACinemagraphLoopsOnlyWhenAllOfItHasLoaded) {

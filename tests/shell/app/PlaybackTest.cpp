@@ -1,3 +1,4 @@
+#include "engine/canvas/Image.h"
 #include "shell/experience/Experience.h"
 #include "tests/shell/app/HubTest.h"
 #include "ui/buttons/PelmarButton.h"
@@ -96,6 +97,8 @@ TEST_F(HubPlayback, NothingOfOneOpeningOfThePlayerReachesTheNext) {
     EXPECT_TRUE(app->IsBtsVisible());
     EXPECT_GT(panels->Bts().Time01(), 0);
     EXPECT_TRUE(app->CurrentExperience()->Paused());
+    const Handle<Image> progress = Find<Image>("Progress");
+    EXPECT_NEAR(progress->Fill(), panels->Bts().Time01(), 0.01f) << "The ring shows how much has been heard";
 
     const Handle<Transform> slides = Find<Transform>("Slides");
     ASSERT_EQ(slides->ChildCount(), 2);
@@ -107,6 +110,7 @@ TEST_F(HubPlayback, NothingOfOneOpeningOfThePlayerReachesTheNext) {
     RunFor(1);
     EXPECT_FALSE(app->CurrentExperience()->Paused());
     EXPECT_EQ(slides->ChildCount(), 0);
+    EXPECT_EQ(progress->Fill(), 0);
 }
 
 TEST_F(HubPlayback, BannersTakeTurnsAndNoneWaitsTwice) {
