@@ -44,6 +44,10 @@ bool RenderSystem::WillDraw() const {
     return device && (device->IsWatched() || !_captures.empty());
 }
 
+bool RenderSystem::IsDrawing() const {
+    return Painter::Get().IsDrawing();
+}
+
 void RenderSystem::Run(Phase phase) {
     if (phase != Phase::Draw) return;
     RenderDevice* device = Engine::Backend<RenderDevice>();

@@ -38,6 +38,9 @@ public:
     /// Whether anyone will see the running frame, as far as is known before it is rendered.
     bool WillDraw() const;
 
+    /// Whether what is being rendered now, in a frame or in catching up, is drawn and not only gone through.
+    bool IsDrawing() const;
+
     /// If the last frame was not drawn, draws the target textures of its cameras now, for one who is about to use them.
     void CatchUp(const Camera* except = nullptr);
 
