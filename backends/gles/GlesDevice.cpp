@@ -97,6 +97,26 @@ void GlesDevice::Draw(const DrawCall& call) {
     Gl().meshes.Of(call.shape).Draw(call.shape, call.part);
 }
 
+bool GlesDevice::Copy(const RenderTexture& source, const RenderTexture* destination) {
+    const glm::ivec2 size = source.StoredSize();
+    if (&source == destination || size != (destination ? destination->StoredSize() : Resolution())) return false;
+    if (destination && destination->Options().multisampled) return false;
+    // A multisampled picture is resolved on the way, and only into a texture: the screen's format may not match.
+    if (!destination && source.Options().multisampled) return false;
+
+    const GLuint from = Gl().textures.Of(source).LatestPixels(source);
+    if (destination) {
+        Gl().textures.Of(*destination).BindForDrawing(*destination);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        _screenChanged = true;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return true;
+}
+
 void GlesDevice::BindTextures(const DrawCall& call) {
     GLenum unit = GL_TEXTURE0;
     for (const ShaderProperty& property : call.program.Properties()) {

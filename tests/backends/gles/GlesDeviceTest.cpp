@@ -83,6 +83,22 @@ TEST_F(GlesDeviceTest, BlitsKeepThePictureUprightAndFollowItsChanges) {
     EXPECT_THAT(target->Pixels().At(0, 0), IsRgb(0, 0, 0));
 }
 
+TEST_F(GlesDeviceTest, ASmoothPictureIsResolvedIntoItsTargetAndABlitBetweenSizesStretches) {
+    const Handle<Camera> camera = AddCamera("background: '#0000FF'");
+    const auto target = MakeShared<RenderTexture>(64, 64);
+    camera->SetTargetTexture(target);
+    AddSquare("Solid", "#00FF00", "position: [0, 0.015625, 9], scale: 0.5");
+    Step();
+    EXPECT_THAT(target->Pixels().At(32, 32), IsRgb(0, 255, 0));
+    EXPECT_THAT(target->Pixels().At(32, 40), IsRgb(0, 128, 128));
+    EXPECT_THAT(target->Pixels().At(32, 60), IsRgb(0, 0, 255));
+
+    const auto half = MakeShared<RenderTexture>(32, 32);
+    Painter::Get().Blit(target, half);
+    EXPECT_THAT(half->Pixels().At(16, 16), IsRgb(0, 255, 0));
+    EXPECT_THAT(half->Pixels().At(16, 2), IsRgb(0, 0, 255));
+}
+
 TEST_F(GlesDeviceTest, CallbacksDrawIntoTheCamerasPicture) {
     const auto material = MakeShared<Material>(Shader::Find("Unlit/Color"));
     const auto aside = MakeShared<RenderTexture>(8, 8);
