@@ -5,6 +5,7 @@
 
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Painter.h"
@@ -70,12 +71,39 @@ void RenderSystem::Run(Phase phase) {
 }
 
 void RenderSystem::RenderFrame() {
-    Painter::Get().SetTarget({});
-    Painter::Get().Clear(Color::Black);
-    for (const Handle<Camera>& camera : CamerasInOrder()) {
-        if (camera && camera->IsActiveAndEnabled()) CameraPass::Run(*camera);
+    Painter& painter = Painter::Get();
+    painter.SetTarget({});
+    painter.Clear(Color::Black);
+    // Those with a target texture come first, and their pictures may be used anywhere. The others are drawn on the
+    // screen, and those that the overlay would hide only go through the motions, as in a frame that nobody sees.
+    const std::vector<Handle<Camera>> cameras = CamerasInOrder();
+    std::optional<bool> hidden;
+    for (const Handle<Camera>& camera : cameras) {
+        if (!camera || !camera->IsActiveAndEnabled()) continue;
+        if (!camera->TargetTexture() && !hidden) hidden = ScreenIsHidden(cameras);
+        const bool idle = painter._idle;
+        painter._idle = idle || (!camera->TargetTexture() && hidden.value_or(false));
+        CameraPass::Run(*camera);
+        painter._idle = idle;
     }
     RenderOverlay();
+}
+
+bool RenderSystem::ScreenIsHidden(const std::vector<Handle<Camera>>& cameras) {
+    if (!Painter::Get().IsDrawing()) return false;
+    // Game code that ran while a camera draws could change the overlay after all.
+    for (const Handle<Camera>& camera : cameras) {
+        if (!camera || !camera->IsActiveAndEnabled() || camera->TargetTexture()) continue;
+        if (camera->OnPreCull.HasListeners() || camera->OnPreRender.HasListeners() ||
+            camera->OnPostRender.HasListeners()) {
+            return false;
+        }
+        for (const auto& component : camera->Object().Components()) {
+            const auto* effect = dynamic_cast<const ImageEffect*>(component.get());
+            if (effect && component->IsActiveAndEnabled() && !effect->OnlyReworksPicture()) return false;
+        }
+    }
+    return std::ranges::any_of(_drawables, [](Drawable* drawable) { return drawable->HidesScreen(); });
 }
 
 void RenderSystem::RenderOverlay() {

@@ -62,6 +62,8 @@ private:
     };
 
     void RenderFrame();
+    /// Whether the overlay will hide all that the cameras of the screen draw, and nothing can change that first.
+    bool ScreenIsHidden(const std::vector<Handle<Camera>>& cameras);
     void RenderOverlay();
     std::vector<Handle<Camera>> CamerasInOrder() const;
     void Collect(DrawList& list);

@@ -1,8 +1,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/runtime/Files.h"
 #include "tests/backends/gles/DrawingTest.h"
@@ -116,6 +119,56 @@ TEST_F(GlesDeviceTest, CallbacksDrawIntoTheCamerasPicture) {
     EXPECT_THAT(shot.At(48, 48), IsRgb(0, 0, 0));
     EXPECT_THAT(aside->Pixels().At(6, 6), IsRgb(255, 255, 255));
     EXPECT_THAT(aside->Pixels().At(2, 6), IsRgb(0, 0, 0));
+}
+
+/// Counts the views of cameras that asked for its pixels.
+struct Watcher final : Drawable {
+    void Collect(DrawList& list) override { views += list.IsOverlay() ? 0 : 1; }
+    int views = 0;
+};
+
+TEST_F(GlesDeviceTest, TheScreensCamerasAreLeftOutOnlyWhereAnOpaqueCanvasHidesAllOfThem) {
+    struct Case {
+        const char* cover;
+        bool listened;
+        bool hidden;
+        Vec2 pixel;
+        Color32 shown;
+    };
+    const Case cases[] = {
+        {"RectTransform: {anchor: Stretch}, Image: {color: '#0000FF'}", false, true, {0, 0}, {0, 0, 255, 255}},
+        {"RectTransform: {anchor: Stretch}, Image: {color: '#0000FF'}", true, false, {32, 32}, {0, 0, 255, 255}},
+        {"RectTransform: {anchor: Stretch}, Image: {color: ['#0000FF', 0.5]}", false, false, {32, 32}, {128, 0, 128}},
+        {"RectTransform: {size: [60, 64]}, Image: {color: '#0000FF'}", false, false, {0, 32}, {255, 0, 0, 255}},
+        {"RectTransform: {anchor: Stretch, rotation: [0, 0, 1]}, Image: {color: '#0000FF'}",
+         false,
+         false,
+         {0, 0},
+         {255, 0, 0, 255}},
+        {"RectTransform: {anchor: Stretch}, Image: {color: '#0000FF'}, CanvasGroup: {alpha: 0.5}",
+         false,
+         false,
+         {32, 32},
+         {128, 0, 128}},
+    };
+    Watcher watcher;
+    RenderSystem::Get().Add(watcher);
+    const Handle<Camera> camera = AddCamera("background: '#FF0000'");
+    for (const auto& [cover, listened, hidden, pixel, shown] : cases) {
+        const Handle<SceneObject> canvas =
+            Make(fmt::format("{{RectTransform: , Canvas: , children: [{{{}}}]}}", cover));
+        if (listened) camera->OnPostRender.Add([] {});
+        Step();
+        watcher.views = 0;
+        const Pixmap shot = Shoot();
+        EXPECT_EQ(watcher.views == 0, hidden) << cover;
+        EXPECT_THAT(shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), IsRgb(shown.r, shown.g, shown.b))
+            << cover;
+        camera->OnPostRender.Clear();
+        canvas->Destroy();
+        Step();
+    }
+    RenderSystem::Get().Remove(watcher);
 }
 
 TEST_F(GlesDeviceTest, OnlyWhatIsBrightGlowsAndInTheGlowsTint) {
