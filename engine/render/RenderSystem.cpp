@@ -75,35 +75,51 @@ void RenderSystem::RenderFrame() {
     painter.SetTarget({});
     painter.Clear(Color::Black);
     // Those with a target texture come first, and their pictures may be used anywhere. The others are drawn on the
-    // screen, and those that the overlay would hide only go through the motions, as in a frame that nobody sees.
+    // screen, and those whose pixels the overlay or a later camera would replace only go through the motions, as in
+    // a frame that nobody sees.
     const std::vector<Handle<Camera>> cameras = CamerasInOrder();
-    std::optional<bool> hidden;
+    std::optional<std::size_t> hidden;
+    std::size_t onScreen = 0;
     for (const Handle<Camera>& camera : cameras) {
         if (!camera || !camera->IsActiveAndEnabled()) continue;
-        if (!camera->TargetTexture() && !hidden) hidden = ScreenIsHidden(cameras);
+        const bool drawsOnScreen = !camera->TargetTexture();
+        if (drawsOnScreen && !hidden) {
+            std::vector<Handle<Camera>> screen;
+            std::ranges::copy_if(cameras, std::back_inserter(screen), [](const Handle<Camera>& other) {
+                return other && other->IsActiveAndEnabled() && !other->TargetTexture();
+            });
+            hidden = HiddenScreenCameras(screen);
+        }
         const bool idle = painter._idle;
-        painter._idle = idle || (!camera->TargetTexture() && hidden.value_or(false));
+        painter._idle = idle || (drawsOnScreen && onScreen++ < *hidden);
         CameraPass::Run(*camera);
         painter._idle = idle;
     }
     RenderOverlay();
 }
 
-bool RenderSystem::ScreenIsHidden(const std::vector<Handle<Camera>>& cameras) {
-    if (!Painter::Get().IsDrawing()) return false;
-    // Game code that ran while a camera draws could change the overlay after all.
+std::size_t RenderSystem::HiddenScreenCameras(std::span<const Handle<Camera>> cameras) {
+    if (!Painter::Get().IsDrawing() || cameras.empty()) return 0;
+    // Game code that runs while a camera draws could change what covers what after all.
     for (const Handle<Camera>& camera : cameras) {
-        if (!camera || !camera->IsActiveAndEnabled() || camera->TargetTexture()) continue;
         if (camera->OnPreCull.HasListeners() || camera->OnPreRender.HasListeners() ||
             camera->OnPostRender.HasListeners()) {
-            return false;
+            return 0;
         }
         for (const auto& component : camera->Object().Components()) {
             const auto* effect = dynamic_cast<const ImageEffect*>(component.get());
-            if (effect && component->IsActiveAndEnabled() && !effect->OnlyReworksPicture()) return false;
+            if (effect && component->IsActiveAndEnabled() && !effect->OnlyReworksPicture()) return 0;
         }
     }
-    return std::ranges::any_of(_drawables, [](Drawable* drawable) { return drawable->HidesScreen(); });
+    if (std::ranges::any_of(_drawables, [](Drawable* drawable) { return drawable->HidesScreen(); })) {
+        return cameras.size();
+    }
+    // One that clears all of the screen replaces whatever those before it drew.
+    const auto last = std::ranges::find_if(cameras.rbegin(), cameras.rend(), [](const Handle<Camera>& camera) {
+        const ClearMode clear = camera->GetClearMode();
+        return (clear == ClearMode::Sky || clear == ClearMode::SolidColor) && camera->ViewportRect() == Painter::Whole;
+    });
+    return last == cameras.rend() ? 0 : static_cast<std::size_t>(cameras.rend() - last) - 1;
 }
 
 void RenderSystem::RenderOverlay() {

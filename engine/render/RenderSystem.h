@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderTexture.h"
@@ -62,8 +63,9 @@ private:
     };
 
     void RenderFrame();
-    /// Whether the overlay will hide all that the cameras of the screen draw, and nothing can change that first.
-    bool ScreenIsHidden(const std::vector<Handle<Camera>>& cameras);
+    /// How many of the screen's cameras, in their order, draw nothing that will be seen: the overlay hides them, or a
+    /// later one clears the whole screen. None where game code could change that while they draw.
+    std::size_t HiddenScreenCameras(std::span<const Handle<Camera>> cameras);
     void RenderOverlay();
     std::vector<Handle<Camera>> CamerasInOrder() const;
     void Collect(DrawList& list);

@@ -171,6 +171,29 @@ TEST_F(GlesDeviceTest, TheScreensCamerasAreLeftOutOnlyWhereAnOpaqueCanvasHidesAl
     RenderSystem::Get().Remove(watcher);
 }
 
+TEST_F(GlesDeviceTest, ACameraOfTheScreenIsLeftOutWhenALaterOneClearsAllOfIt) {
+    Watcher watcher;
+    RenderSystem::Get().Add(watcher);
+    AddCamera("background: '#FF0000'");
+    const Handle<Camera> later = AddCamera("depth: 1, background: '#0000FF', viewportRect: [0.5, 0, 0.5, 1]");
+    Pixmap shot = Shoot();
+    EXPECT_EQ(watcher.views, 2);
+    EXPECT_THAT(shot.At(16, 32), IsRgb(255, 0, 0));
+
+    later->SetViewportRect(Painter::Whole);
+    watcher.views = 0;
+    shot = Shoot();
+    EXPECT_EQ(watcher.views, 1);
+    EXPECT_THAT(shot.At(16, 32), IsRgb(0, 0, 255));
+
+    later->SetClearMode(ClearMode::Depth);
+    watcher.views = 0;
+    shot = Shoot();
+    EXPECT_EQ(watcher.views, 2);
+    EXPECT_THAT(shot.At(16, 32), IsRgb(255, 0, 0));
+    RenderSystem::Get().Remove(watcher);
+}
+
 TEST_F(GlesDeviceTest, OnlyWhatIsBrightGlowsAndInTheGlowsTint) {
     Make("{Camera: {orthographic: true, orthographicSize: 1}, Glow: {tint: '#00FF00'}}");
     AddSquare("Solid", "#FFFFFF", "position: [-0.5, 0, 1], scale: 0.5");
