@@ -13,6 +13,9 @@ using namespace Gles;
 
 namespace {
 
+/// GL_BGRA_EXT, the order in which some drivers keep their framebuffers.
+constexpr GLenum ReversedOrder = 0x80E1;
+
 void SetEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
@@ -139,8 +142,14 @@ Pixmap GlesDevice::Read(const RenderTexture* source) {
     const glm::ivec2 size = source ? source->StoredSize() : Resolution();
     Pixmap::CheckSize(size.x, size.y);
     std::vector<Color32> pixels(static_cast<std::size_t>(size.x) * size.y);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (Color32& pixel : pixels) pixel.a = 255;
+    // Read in the order that the framebuffer keeps, which may be many times faster; the swap costs nothing here.
+    GLint format = 0;
+    GLint type = 0;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    const bool reversed = format == ReversedOrder && type == GL_UNSIGNED_BYTE;
+    glReadPixels(0, 0, size.x, size.y, reversed ? ReversedOrder : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (Color32& pixel : pixels) pixel = {reversed ? pixel.b : pixel.r, pixel.g, reversed ? pixel.r : pixel.b, 255};
     return {size.x, size.y, std::move(pixels)};
 }
 
