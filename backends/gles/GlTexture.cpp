@@ -63,6 +63,14 @@ void GlTexture::BindForReading(const RenderTexture& texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, _buffers->plain);
 }
 
+GLuint GlTexture::LatestPixels(const RenderTexture& texture) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    EnsureBuffers(texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    return _buffers->unresolved ? _buffers->multisampled : _buffers->plain;
+}
+
 void GlTexture::Upload(const Texture& texture) {
     _revision = texture.Revision();
     Pixmap picture = texture.CopyOfPixels();

@@ -15,6 +15,8 @@ public:
     void BindForSampling(const Texture& texture);
     void BindForDrawing(const RenderTexture& texture);
     void BindForReading(const RenderTexture& texture);
+    /// The framebuffer that holds its latest pixels, which is left as it is, multisampled or not. Binds nothing.
+    GLuint LatestPixels(const RenderTexture& texture);
 
 private:
     struct Buffers {

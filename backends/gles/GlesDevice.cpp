@@ -13,6 +13,9 @@ using namespace Gles;
 
 namespace {
 
+/// GL_BGRA_EXT, the order in which some drivers keep their framebuffers.
+constexpr GLenum ReversedOrder = 0x80E1;
+
 void SetEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
@@ -97,6 +100,26 @@ void GlesDevice::Draw(const DrawCall& call) {
     Gl().meshes.Of(call.shape).Draw(call.shape, call.part);
 }
 
+bool GlesDevice::Copy(const RenderTexture& source, const RenderTexture* destination) {
+    const glm::ivec2 size = source.StoredSize();
+    if (&source == destination || size != (destination ? destination->StoredSize() : Resolution())) return false;
+    if (destination && destination->Options().multisampled) return false;
+    // A multisampled picture is resolved on the way, and only into a texture: the screen's format may not match.
+    if (!destination && source.Options().multisampled) return false;
+
+    const GLuint from = Gl().textures.Of(source).LatestPixels(source);
+    if (destination) {
+        Gl().textures.Of(*destination).BindForDrawing(*destination);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        _screenChanged = true;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return true;
+}
+
 void GlesDevice::BindTextures(const DrawCall& call) {
     GLenum unit = GL_TEXTURE0;
     for (const ShaderProperty& property : call.program.Properties()) {
@@ -119,8 +142,14 @@ Pixmap GlesDevice::Read(const RenderTexture* source) {
     const glm::ivec2 size = source ? source->StoredSize() : Resolution();
     Pixmap::CheckSize(size.x, size.y);
     std::vector<Color32> pixels(static_cast<std::size_t>(size.x) * size.y);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (Color32& pixel : pixels) pixel.a = 255;
+    // Read in the order that the framebuffer keeps, which may be many times faster; the swap costs nothing here.
+    GLint format = 0;
+    GLint type = 0;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    const bool reversed = format == ReversedOrder && type == GL_UNSIGNED_BYTE;
+    glReadPixels(0, 0, size.x, size.y, reversed ? ReversedOrder : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (Color32& pixel : pixels) pixel = {reversed ? pixel.b : pixel.r, pixel.g, reversed ? pixel.r : pixel.b, 255};
     return {size.x, size.y, std::move(pixels)};
 }
 

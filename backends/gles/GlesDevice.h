@@ -24,6 +24,7 @@ public:
     void SetTarget(const RenderTexture* target, const Rect& region) override;
     void Clear(std::optional<Color> color) override;
     void Draw(const DrawCall& call) override;
+    bool Copy(const RenderTexture& source, const RenderTexture* destination) override;
 
     Pixmap Read(const RenderTexture* source) override;
     void EndFrame() override;

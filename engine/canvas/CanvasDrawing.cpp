@@ -1,11 +1,16 @@
 #include "engine/canvas/CanvasDrawing.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasBatches.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/render/shading/EngineShaders.h"
 
 namespace Vantel {
 
@@ -35,6 +40,26 @@ std::optional<Mat4> CanvasDrawing::PlacementIn(const DrawList& view) const {
     const Vec2 size = _canvas.GetRect().Size();
     return Mat4{Vec4{(corner(1, 0) - origin) / size.x, 0}, Vec4{(corner(0, 1) - origin) / size.y, 0}, Vec4{0},
                 Vec4{origin, 1}};
+}
+
+bool CanvasDrawing::HidesScreen() {
+    if (!_canvas.IsOverlay()) return false;
+    const float scale = _canvas.ScaleFactor();
+    const Shared<Shader> plain = EngineShader("UI/Default");
+    return std::ranges::any_of(_canvas.Tree().Items(), [&](const CanvasItem& item) {
+        Graphic& graphic = *item.graphic;
+        // Turned, the box around it would be larger than it is.
+        const bool upright = item.toCanvas[0].y == 0 && item.toCanvas[1].x == 0;
+        if (!upright || item.state.tint.a < 1 || !graphic.IsOpaque()) return false;
+        const Shared<Material> material = graphic.MaterialForDrawing();
+        if (material != graphic.GetMaterial() || material->GetShader() != plain || material->GetColor().a < 1) {
+            return false;
+        }
+        // A quarter of a pixel short of the edge still covers the middle of every pixel.
+        const Rect bounds = item.Bounds();
+        return glm::all(glm::lessThanEqual(bounds.Min() * scale, Vec2{0.25f})) &&
+               glm::all(glm::greaterThanEqual(bounds.Max() * scale, Screen::Size() - 0.25f));
+    });
 }
 
 void CanvasDrawing::Refresh() {

@@ -12,6 +12,7 @@ public:
     explicit CanvasDrawing(Canvas& canvas) : _canvas(canvas) {}
 
     void Collect(DrawList& list) override;
+    bool HidesScreen() override;
 
 private:
     /// From the canvas's space to the view's world; nothing when this view does not show it.

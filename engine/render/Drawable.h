@@ -50,6 +50,9 @@ public:
     virtual void NoteView(const DrawList& /*view*/) {}
     /// Adds what it shows in this view, if anything. Called only when pixels are needed, so it must decide nothing.
     virtual void Collect(DrawList& list) = 0;
+    /// Whether what it adds to the overlay hides the whole screen behind opaque pixels, as far as that can be told
+    /// without looking at a texture or a shader. Asked before the cameras draw; it must decide nothing.
+    virtual bool HidesScreen() { return false; }
 };
 
 } // namespace Vantel

@@ -14,6 +14,9 @@ public:
 
     /// Must write all of `destination`, which is empty where it is the screen. Keep neither texture.
     virtual void OnRenderImage(const Shared<RenderTexture>& source, const Shared<RenderTexture>& destination) = 0;
+    /// Whether it does no more than that: it runs no game code and draws into no other texture that anyone keeps.
+    /// The picture of a camera whose effects are all so is left out where nobody would see it.
+    virtual bool OnlyReworksPicture() const { return false; }
 };
 
 } // namespace Vantel

@@ -85,7 +85,12 @@ void Painter::DrawPolyline(std::span<const Vec2> points, const Material& materia
 }
 
 void Painter::Blit(const Shared<Texture>& source, const Shared<RenderTexture>& destination) {
-    Blit(source, destination, *_copy);
+    SetTarget(destination);
+    // Going straight across spares a pass over every pixel, and resolving a multisampled picture first.
+    const auto* picture = dynamic_cast<const RenderTexture*>(source.Get());
+    RenderDevice* device = Device();
+    if (picture && device && device->Copy(*picture, destination.Get())) return;
+    Fill(*_copy, &*source, Whole, AllPasses);
 }
 
 void Painter::Blit(const Shared<Texture>& source, const Shared<RenderTexture>& destination, const Material& material,

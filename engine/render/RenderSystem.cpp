@@ -5,6 +5,7 @@
 
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Painter.h"
@@ -44,6 +45,10 @@ bool RenderSystem::WillDraw() const {
     return device && (device->IsWatched() || !_captures.empty());
 }
 
+bool RenderSystem::IsDrawing() const {
+    return Painter::Get().IsDrawing();
+}
+
 void RenderSystem::Run(Phase phase) {
     if (phase != Phase::Draw) return;
     RenderDevice* device = Engine::Backend<RenderDevice>();
@@ -66,12 +71,55 @@ void RenderSystem::Run(Phase phase) {
 }
 
 void RenderSystem::RenderFrame() {
-    Painter::Get().SetTarget({});
-    Painter::Get().Clear(Color::Black);
-    for (const Handle<Camera>& camera : CamerasInOrder()) {
-        if (camera && camera->IsActiveAndEnabled()) CameraPass::Run(*camera);
+    Painter& painter = Painter::Get();
+    painter.SetTarget({});
+    painter.Clear(Color::Black);
+    // Those with a target texture come first, and their pictures may be used anywhere. The others are drawn on the
+    // screen, and those whose pixels the overlay or a later camera would replace only go through the motions, as in
+    // a frame that nobody sees.
+    const std::vector<Handle<Camera>> cameras = CamerasInOrder();
+    std::optional<std::size_t> hidden;
+    std::size_t onScreen = 0;
+    for (const Handle<Camera>& camera : cameras) {
+        if (!camera || !camera->IsActiveAndEnabled()) continue;
+        const bool drawsOnScreen = !camera->TargetTexture();
+        if (drawsOnScreen && !hidden) {
+            std::vector<Handle<Camera>> screen;
+            std::ranges::copy_if(cameras, std::back_inserter(screen), [](const Handle<Camera>& other) {
+                return other && other->IsActiveAndEnabled() && !other->TargetTexture();
+            });
+            hidden = HiddenScreenCameras(screen);
+        }
+        const bool idle = painter._idle;
+        painter._idle = idle || (drawsOnScreen && onScreen++ < *hidden);
+        CameraPass::Run(*camera);
+        painter._idle = idle;
     }
     RenderOverlay();
+}
+
+std::size_t RenderSystem::HiddenScreenCameras(std::span<const Handle<Camera>> cameras) {
+    if (!Painter::Get().IsDrawing() || cameras.empty()) return 0;
+    // Game code that runs while a camera draws could change what covers what after all.
+    for (const Handle<Camera>& camera : cameras) {
+        if (camera->OnPreCull.HasListeners() || camera->OnPreRender.HasListeners() ||
+            camera->OnPostRender.HasListeners()) {
+            return 0;
+        }
+        for (const auto& component : camera->Object().Components()) {
+            const auto* effect = dynamic_cast<const ImageEffect*>(component.get());
+            if (effect && component->IsActiveAndEnabled() && !effect->OnlyReworksPicture()) return 0;
+        }
+    }
+    if (std::ranges::any_of(_drawables, [](Drawable* drawable) { return drawable->HidesScreen(); })) {
+        return cameras.size();
+    }
+    // One that clears all of the screen replaces whatever those before it drew.
+    const auto last = std::ranges::find_if(cameras.rbegin(), cameras.rend(), [](const Handle<Camera>& camera) {
+        const ClearMode clear = camera->GetClearMode();
+        return (clear == ClearMode::Sky || clear == ClearMode::SolidColor) && camera->ViewportRect() == Painter::Whole;
+    });
+    return last == cameras.rend() ? 0 : static_cast<std::size_t>(cameras.rend() - last) - 1;
 }
 
 void RenderSystem::RenderOverlay() {

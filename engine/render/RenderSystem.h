@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderTexture.h"
@@ -38,6 +39,9 @@ public:
     /// Whether anyone will see the running frame, as far as is known before it is rendered.
     bool WillDraw() const;
 
+    /// Whether what is being rendered now, in a frame or in catching up, is drawn and not only gone through.
+    bool IsDrawing() const;
+
     /// If the last frame was not drawn, draws the target textures of its cameras now, for one who is about to use them.
     void CatchUp(const Camera* except = nullptr);
 
@@ -59,6 +63,9 @@ private:
     };
 
     void RenderFrame();
+    /// How many of the screen's cameras, in their order, draw nothing that will be seen: the overlay hides them, or a
+    /// later one clears the whole screen. None where game code could change that while they draw.
+    std::size_t HiddenScreenCameras(std::span<const Handle<Camera>> cameras);
     void RenderOverlay();
     std::vector<Handle<Camera>> CamerasInOrder() const;
     void Collect(DrawList& list);

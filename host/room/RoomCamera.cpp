@@ -2,9 +2,8 @@
 
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/device/RenderDevice.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "host/phone/PhonePose.h"
@@ -51,23 +50,33 @@ void RoomCamera::Stop(const std::string& device) {
     if (device == DeviceName && _users > 0) --_users;
 }
 
+RoomCamera::~RoomCamera() {
+    if (_lens) _lens->OnPostRender.Remove(_onDrawn);
+}
+
 void RoomCamera::Follow(const PhonePose& pose) {
     if (!_lens) {
         if (!Scenes::IsLoaded(RoomScene)) return;
         _lens = Scenes::FindObject(LensObject)->GetComponent<Camera>();
         _lens->SetTargetTexture(_image);
         _lens->SetFieldOfView(SensorFieldOfView());
+        _onDrawn = _lens->OnPostRender.Add([this] { NoteDrawn(); });
+        _shown.reset();
     }
-    // The room stands still, so a window draws it only when the phone has moved. Headless, any frame may be the one
-    // whose pixels are asked for.
-    const Placement placement{pose.Position(), pose.Rotation()};
-    _lens->SetEnabled(_users > 0 && (placement != _drawnFrom || !Engine::Backend<RenderDevice>()->IsWatched()));
+    // The image keeps its pixels, so the lens draws only when they would change. Headless, most frames are gone
+    // through without drawing, so only a frame that drew counts.
+    const View view{pose.Position(), pose.Rotation(), _image->StoredSize()};
+    _lens->SetEnabled(_users > 0 && view != _shown);
     if (!_lens->Enabled()) return;
 
-    _drawnFrom = placement;
-    _lens->SetAntialiasing(_image->StoredSize().x <= LongestSmoothedSide);
+    _aimed = view;
+    _lens->SetAntialiasing(view.pixels.x <= LongestSmoothedSide);
     _lens->GetTransform().SetPosition(pose.Position());
     _lens->GetTransform().SetRotation(pose.Rotation() * AngleAxis(SensorRoll, Axis::Forward));
+}
+
+void RoomCamera::NoteDrawn() {
+    if (RenderSystem::Get().IsDrawing()) _shown = _aimed;
 }
 
 } // namespace Halcyra

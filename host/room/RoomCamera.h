@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
-#include <utility>
+
+#include <glm/ext/vector_int2.hpp>
 
 #include "engine/device/CameraSource.h"
 #include "engine/math/Quaternion.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/Handle.h"
 
 namespace Vantel {
@@ -23,6 +25,11 @@ public:
     /// From the top of an upright phone's screen to the bottom, in degrees. The image has the screen's shape.
     static constexpr float FieldOfView = 60;
 
+    RoomCamera() = default;
+    RoomCamera(const RoomCamera&) = delete;
+    RoomCamera& operator=(const RoomCamera&) = delete;
+    ~RoomCamera() override;
+
     std::vector<Vantel::CameraDevice> Devices() const override;
     Vantel::Shared<Vantel::Texture> Image(const std::string& device) override;
     void Start(const std::string& device) override;
@@ -32,11 +39,21 @@ public:
     void Follow(const PhonePose& pose);
 
 private:
-    using Placement = std::pair<Vantel::Vec3, Vantel::Quat>;
+    /// What the image shows: the room stands still, so only the lens and the image's size change it.
+    struct View {
+        Vantel::Vec3 position;
+        Vantel::Quat rotation;
+        glm::ivec2 pixels;
+        bool operator==(const View&) const = default;
+    };
+
+    void NoteDrawn();
 
     Vantel::Shared<Vantel::RenderTexture> _image;
     Vantel::Handle<Vantel::Camera> _lens;
-    std::optional<Placement> _drawnFrom;
+    Vantel::ListenerId _onDrawn = Vantel::ListenerId::None;
+    std::optional<View> _aimed;
+    std::optional<View> _shown;
     int _users = 0;
 };
 

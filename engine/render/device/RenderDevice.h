@@ -30,6 +30,9 @@ public:
     virtual void Clear(std::optional<Color> color) = 0;
     /// A shader that does not compile is logged once, and draws nothing.
     virtual void Draw(const DrawCall& call) = 0;
+    /// Replaces the pixels of `destination`, all of them, with those of `source`, if the device can do that without
+    /// drawing: both of one size, and the target neither multisampled nor `source` itself. Otherwise it does nothing.
+    virtual bool Copy(const RenderTexture& source, const RenderTexture* destination) = 0;
 
     /// The pixels as they would look over black.
     virtual Pixmap Read(const RenderTexture* source) = 0;

@@ -19,6 +19,7 @@ public:
     void SetTint(Color tint) { _tint = tint; }
 
     void OnRenderImage(const Shared<RenderTexture>& source, const Shared<RenderTexture>& destination) override;
+    bool OnlyReworksPicture() const override { return true; }
 
 private:
     void OnCreate() override;

@@ -1,8 +1,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/runtime/Files.h"
 #include "tests/backends/gles/DrawingTest.h"
@@ -83,6 +86,22 @@ TEST_F(GlesDeviceTest, BlitsKeepThePictureUprightAndFollowItsChanges) {
     EXPECT_THAT(target->Pixels().At(0, 0), IsRgb(0, 0, 0));
 }
 
+TEST_F(GlesDeviceTest, ASmoothPictureIsResolvedIntoItsTargetAndABlitBetweenSizesStretches) {
+    const Handle<Camera> camera = AddCamera("background: '#0000FF'");
+    const auto target = MakeShared<RenderTexture>(64, 64);
+    camera->SetTargetTexture(target);
+    AddSquare("Solid", "#00FF00", "position: [0, 0.015625, 9], scale: 0.5");
+    Step();
+    EXPECT_THAT(target->Pixels().At(32, 32), IsRgb(0, 255, 0));
+    EXPECT_THAT(target->Pixels().At(32, 40), IsRgb(0, 128, 128));
+    EXPECT_THAT(target->Pixels().At(32, 60), IsRgb(0, 0, 255));
+
+    const auto half = MakeShared<RenderTexture>(32, 32);
+    Painter::Get().Blit(target, half);
+    EXPECT_THAT(half->Pixels().At(16, 16), IsRgb(0, 255, 0));
+    EXPECT_THAT(half->Pixels().At(16, 2), IsRgb(0, 0, 255));
+}
+
 TEST_F(GlesDeviceTest, CallbacksDrawIntoTheCamerasPicture) {
     const auto material = MakeShared<Material>(Shader::Find("Unlit/Color"));
     const auto aside = MakeShared<RenderTexture>(8, 8);
@@ -100,6 +119,79 @@ TEST_F(GlesDeviceTest, CallbacksDrawIntoTheCamerasPicture) {
     EXPECT_THAT(shot.At(48, 48), IsRgb(0, 0, 0));
     EXPECT_THAT(aside->Pixels().At(6, 6), IsRgb(255, 255, 255));
     EXPECT_THAT(aside->Pixels().At(2, 6), IsRgb(0, 0, 0));
+}
+
+/// Counts the views of cameras that asked for its pixels.
+struct Watcher final : Drawable {
+    void Collect(DrawList& list) override { views += list.IsOverlay() ? 0 : 1; }
+    int views = 0;
+};
+
+TEST_F(GlesDeviceTest, TheScreensCamerasAreLeftOutOnlyWhereAnOpaqueCanvasHidesAllOfThem) {
+    struct Case {
+        const char* cover;
+        bool listened;
+        bool hidden;
+        Vec2 pixel;
+        Color32 shown;
+    };
+    const Case cases[] = {
+        {"RectTransform: {anchor: Stretch}, Image: {color: '#0000FF'}", false, true, {0, 0}, {0, 0, 255, 255}},
+        {"RectTransform: {anchor: Stretch}, Image: {color: '#0000FF'}", true, false, {32, 32}, {0, 0, 255, 255}},
+        {"RectTransform: {anchor: Stretch}, Image: {color: ['#0000FF', 0.5]}", false, false, {32, 32}, {128, 0, 128}},
+        {"RectTransform: {size: [60, 64]}, Image: {color: '#0000FF'}", false, false, {0, 32}, {255, 0, 0, 255}},
+        {"RectTransform: {anchor: Stretch, rotation: [0, 0, 1]}, Image: {color: '#0000FF'}",
+         false,
+         false,
+         {0, 0},
+         {255, 0, 0, 255}},
+        {"RectTransform: {anchor: Stretch}, Image: {color: '#0000FF'}, CanvasGroup: {alpha: 0.5}",
+         false,
+         false,
+         {32, 32},
+         {128, 0, 128}},
+    };
+    Watcher watcher;
+    RenderSystem::Get().Add(watcher);
+    const Handle<Camera> camera = AddCamera("background: '#FF0000'");
+    for (const auto& [cover, listened, hidden, pixel, shown] : cases) {
+        const Handle<SceneObject> canvas =
+            Make(fmt::format("{{RectTransform: , Canvas: , children: [{{{}}}]}}", cover));
+        if (listened) camera->OnPostRender.Add([] {});
+        Step();
+        watcher.views = 0;
+        const Pixmap shot = Shoot();
+        EXPECT_EQ(watcher.views == 0, hidden) << cover;
+        EXPECT_THAT(shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), IsRgb(shown.r, shown.g, shown.b))
+            << cover;
+        camera->OnPostRender.Clear();
+        canvas->Destroy();
+        Step();
+    }
+    RenderSystem::Get().Remove(watcher);
+}
+
+TEST_F(GlesDeviceTest, ACameraOfTheScreenIsLeftOutWhenALaterOneClearsAllOfIt) {
+    Watcher watcher;
+    RenderSystem::Get().Add(watcher);
+    AddCamera("background: '#FF0000'");
+    const Handle<Camera> later = AddCamera("depth: 1, background: '#0000FF', viewportRect: [0.5, 0, 0.5, 1]");
+    Pixmap shot = Shoot();
+    EXPECT_EQ(watcher.views, 2);
+    EXPECT_THAT(shot.At(16, 32), IsRgb(255, 0, 0));
+
+    later->SetViewportRect(Painter::Whole);
+    watcher.views = 0;
+    shot = Shoot();
+    EXPECT_EQ(watcher.views, 1);
+    EXPECT_THAT(shot.At(16, 32), IsRgb(0, 0, 255));
+
+    later->SetClearMode(ClearMode::Depth);
+    watcher.views = 0;
+    shot = Shoot();
+    EXPECT_EQ(watcher.views, 2);
+    EXPECT_THAT(shot.At(16, 32), IsRgb(255, 0, 0));
+    RenderSystem::Get().Remove(watcher);
 }
 
 TEST_F(GlesDeviceTest, OnlyWhatIsBrightGlowsAndInTheGlowsTint) {
