@@ -2,7 +2,8 @@
 """Drives a module with seeded random input, and fails on a crash, a fault, or a state that the back key cannot leave.
 
 Every other episode begins somewhere inside one of the module's journeys. The first is played twice, and must give the
-same output both times. The script of an episode that fails is kept, so that the host can repeat it.
+same output both times. A command that gets no answer in STALL seconds of real time counts as a hang. The script of an
+episode that fails is kept, so that the host can repeat it.
 """
 import argparse
 import json
@@ -11,11 +12,13 @@ import re
 import subprocess
 import sys
 import tempfile
+import threading
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 WIDTH, HEIGHT = 360, 720  # The size for which the journeys give their positions.
 BACK_PRESSES = 40
+STALL = 600
 WAYS_OUT = {"Quit", "Exit", "Leave"}  # Mostly spared, so that an episode gets far.
 VARYING = re.compile(r"[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}|halcyra-monkey-\w+")
 PERMISSIONS = [f"{kind} {answer}" for kind in ("camera", "location", "microphone", "storage")
@@ -29,11 +32,15 @@ class Ended(Exception):
     """The program has ended, well or not."""
 
 
+class Unreadable(Exception):
+    """The program's answer is not what a command gives."""
+
+
 class Phone:
     """The host program, driven a command at a time."""
 
     def __init__(self, program, seed, data):
-        self.seed, self.script, self.output, self.time = seed, [], [], 0.0
+        self.seed, self.script, self.output, self.time, self.stalled = seed, [], [], 0.0, None
         self._errors = tempfile.TemporaryFile("w+")
         self._process = subprocess.Popen(
             [program, "--headless", "--size", f"{WIDTH}x{HEIGHT}", "--seed", str(seed), "--data", data, "--script", "-"],
@@ -42,14 +49,25 @@ class Phone:
     def do(self, command):
         """Runs a command, and returns the line before its "done"."""
         self.script.append(command)
+        watchdog = threading.Timer(STALL, self._stall, [command])
+        watchdog.start()
+        try:
+            return self._answer(command)
+        finally:
+            watchdog.cancel()
+
+    def _answer(self, command):
         try:
             print(command, file=self._process.stdin, flush=True)
         except BrokenPipeError:
             pass
         previous = None
         for text in self._process.stdout:
-            line = json.loads(text)
-            self.time = line["t"]
+            try:
+                line = json.loads(text)
+                self.time = line["t"]
+            except (ValueError, TypeError, KeyError) as error:
+                raise Unreadable(f"after {command!r}, an output line that is not a timed object: {text[:200]!r}") from error
             if "stats" not in line:
                 self.output.append(VARYING.sub("", text))
             if "done" in line:
@@ -57,11 +75,19 @@ class Phone:
             previous = line
         raise Ended
 
-    def finish(self):
+    def _stall(self, command):
+        self.stalled = f"no answer to {command!r} in {STALL} s"
+        self._process.kill()
+
+    def finish(self, unreadable=None):
         """Ends the program, and says what went wrong, if anything did."""
+        if unreadable:
+            self._process.kill()
         self._process.communicate()
         self._errors.seek(0)
         faults = "".join(line for line in self.output if '"fault"' in line)
+        if self.stalled or unreadable:
+            return f"{self.stalled or unreadable}\n{faults[:1000]}{self._errors.read()[-6000:]}"
         if self._process.returncode != 0:
             return f"exit status {self._process.returncode}\n{faults[:1000]}{self._errors.read()[-6000:]}"
         return None if any("onModuleClosed" in line for line in self.output) else "the back key does not get out"
@@ -72,7 +98,10 @@ def act(phone, dice):
         return f"{dice.randrange(WIDTH)} {dice.randrange(HEIGHT)}"
 
     def tap_control():
-        controls = phone.do("screen")["screen"]["controls"]
+        answer = phone.do("screen")
+        if not answer or "screen" not in answer:
+            raise Unreadable(f"the screen command gives {answer!r}")
+        controls = answer["screen"]["controls"]
         if dice.random() < 0.9:
             controls = [control for control in controls if control["name"] not in WAYS_OUT]
         return "tap {x} {y}".format(**dice.choice(controls)) if controls else "wait 0.5"
@@ -113,7 +142,9 @@ def play(options, seed):
     """Plays one episode. Returns the phone, the game time of the random part, and what went wrong."""
     dice = random.Random(seed)
     with tempfile.TemporaryDirectory(prefix="halcyra-monkey-") as data:
-        phone, start = Phone(options.program, 0 if seed % 2 else seed, data), None  # A journey counts on the seed 0.
+        phone = Phone(options.program, 0 if seed % 2 else seed, data)  # A journey counts on the seed 0.
+        start = end = None
+        unreadable = None
         try:
             for command in opening(options.module, seed, dice):
                 phone.do(command)
@@ -121,18 +152,23 @@ def play(options, seed):
             phone.do("release")
             while phone.time < start + options.episode:
                 act(phone, dice)
+            end = phone.time
             phone.do("phone focus on")
             for _ in range(BACK_PRESSES):
                 phone.do("back")
                 phone.do("wait 2")
         except Ended:
             pass
-        return phone, phone.time - (start or phone.time), phone.finish()
+        except Unreadable as error:
+            unreadable = str(error)
+        random_part = 0.0 if start is None else (phone.time if end is None else end) - start
+        return phone, random_part, phone.finish(unreadable)
 
 
 def report(options, seed, phone, failure):
     kept = Path(tempfile.gettempdir()) / f"{options.module}-{seed}.script"
-    kept.write_text("\n".join([f"# --size {WIDTH}x{HEIGHT} --seed {phone.seed}", *phone.script]) + "\n")
+    header = f"# --size {WIDTH}x{HEIGHT} --seed {phone.seed} --data EMPTY-FOLDER"
+    kept.write_text("\n".join([header, *phone.script]) + "\n")
     print(f"{options.module}, seed {seed}, at {phone.time:.0f} s, kept as {kept}: {failure}", flush=True)
 
 

@@ -94,6 +94,20 @@ TEST_F(Play, APauseDropsThePatternOnceAndIsIgnoredWhenTheLevelIsEnding) {
     EXPECT_NEAR(Find<Transform>("Visor")->LocalEulerAngles().x, 280, 0.01);
 }
 
+TEST_F(Play, TheBackKeyPausesOverTheLevelsPromptWhichComesAgainOnResuming) {
+    Open(Settings({Level(1, 2, R"("introPrompt": "START_WELCOME")")}));
+    TakeEvents();
+    Tap("Play");
+    ASSERT_TRUE(RunUntil([&] { return Shows("Dismiss"); }));
+    EXPECT_FALSE(Shows("Pause")) << "The prompt stands before the game's own controls";
+    Back();
+    TapWhenShown("Resume");
+    TapWhenShown("Dismiss");
+    ASSERT_TRUE(RunUntil([&] { return Shows("Pause"); }));
+    EXPECT_TRUE(IsIn<PlayState>());
+    EXPECT_THAT(TakeEvents(), ElementsAre("GAME_PLAY_SELECT", "GAME_PAUSE", "GAME_UNPAUSE"));
+}
+
 TEST_F(Play, TheLastShippedLevelOfEachPhaseCanBeWon) {
     Open("{}", true);
     Tap("Kavren");

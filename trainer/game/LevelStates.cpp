@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/input/Input.h"
 #include "engine/reflect/Enum.h"
 #include "engine/routine/EventWait.h"
 #include "engine/runtime/Log.h"
@@ -45,6 +46,10 @@ void PlayState::OnStart() {
     if (!shield->IsActive()) shield->Init();
 }
 
+void PlayState::OnStep() {
+    if (_prompting && Input::KeyPressed(Key::Escape)) manager->ForcePause();
+}
+
 bool PlayState::StartTutorial(int level) {
     TutorialData::Script script;
     try {
@@ -64,7 +69,9 @@ Routine PlayState::StartingAttack(std::string introPrompt) {
         _intro.emplace(manager->theme->GetMessage(*message));
         const EventWait dismissed{_intro->OnCommandComplete};
         _intro->Execute(*manager->tutorialManager);
+        _prompting = true;
         co_await dismissed;
+        _prompting = false;
     } else if (!introPrompt.empty()) {
         Log::Error("The level's intro prompt names no message: [{}]", introPrompt);
     }

@@ -11,13 +11,16 @@ namespace KavrenTrainer {
 class GameManager;
 
 /// Starts or resumes the level: the tutorial's script, or the droid's attack after the level's prompt. The script or
-/// the droid ends it. A level that cannot be played leads to the level list.
+/// the droid ends it. A level that cannot be played leads to the level list. The level's prompt comes before the HUD,
+/// so while it is up the back key pauses here, as it would on the HUD.
 class PlayState final : public GameState {
     void OnStart() override;
+    void OnStep() override;
     bool StartTutorial(int level);
     Vantel::Routine StartingAttack(std::string introPrompt);
 
     std::optional<ShowPromptCommand> _intro;
+    bool _prompting = false;
 };
 
 /// Stops the droid or the script, puts the blade away, and shows the pause menu.
