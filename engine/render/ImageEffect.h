@@ -17,6 +17,8 @@ public:
     /// Whether it does no more than that: it runs no game code and draws into no other texture that anyone keeps.
     /// The picture of a camera whose effects are all so is left out where nobody would see it.
     virtual bool OnlyReworksPicture() const { return false; }
+    /// Whether it would hand the picture on as it is, for now. The camera then draws as if it were not there.
+    virtual bool LeavesPictureAlone() const { return false; }
 };
 
 } // namespace Vantel

@@ -21,6 +21,7 @@ public:
 
     void OnRenderImage(const Vantel::Shared<Vantel::RenderTexture>& source,
                        const Vantel::Shared<Vantel::RenderTexture>& destination) override;
+    bool LeavesPictureAlone() const override { return _materialsToBlit.empty(); }
 
 protected:
     void AddRawImage(Vantel::Handle<Vantel::RawImage> rawImage);

@@ -61,7 +61,7 @@ void CameraPass::Collect() {
     _system.Collect(_list);
     for (const auto& component : _camera.Object().Components()) {
         auto* effect = dynamic_cast<ImageEffect*>(component.get());
-        if (effect && component->IsActiveAndEnabled()) _effects.emplace_back(effect);
+        if (effect && component->IsActiveAndEnabled() && !effect->LeavesPictureAlone()) _effects.emplace_back(effect);
     }
 }
 
