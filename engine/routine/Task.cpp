@@ -1,5 +1,6 @@
 #include "engine/routine/Task.h"
 
+#include "engine/routine/Scheduler.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Fault.h"
 
@@ -35,6 +36,12 @@ void Task::Park(Wait wait) {
     _parkedFrame = Clock::Frame();
     if (_wait.kind == Wait::Kind::Seconds) _deadline = Clock::Now() + _wait.seconds - TimeTolerance;
     if (_wait.kind == Wait::Kind::UnscaledSeconds) _deadline = Clock::UnscaledNow() + _wait.seconds - TimeTolerance;
+    File();
+}
+
+void Task::File() {
+    ++_serial;
+    if (_owner) _owner->File({shared_from_this(), _order, _serial, _deadline}, _wait.kind);
 }
 
 // A task that ends resumes its waiters itself, in that frame. One that is stopped leaves them to notice, so that
@@ -99,7 +106,9 @@ void Task::Stop() {
     if (!_busy) End();
 }
 
+// What survives goes on in the next frame; a running `Resume` goes on with it at once.
 void Task::DropOrphans() {
+    bool dropped = false;
     for (std::size_t i = 0; i < _stack.size(); ++i) {
         const LifeId self = _stack[i]._frame.promise().self;
         if (self == LifeId{} || self.Alive()) continue;
@@ -107,7 +116,9 @@ void Task::DropOrphans() {
         _parked = false;
         _awaited = nullptr;
         PopTo(i);
+        dropped = true;
     }
+    if (dropped && !_busy && IsRunning()) File();
 }
 
 void Task::PopTo(std::size_t size) {

@@ -8,6 +8,8 @@
 
 namespace Vantel {
 
+class Scheduler;
+
 /// The moment at which the waiting tasks are asked whether they can go on.
 struct Moment {
     std::int64_t frame;
@@ -43,6 +45,12 @@ public:
     void DropOrphans();
 
 private:
+    friend class Scheduler;
+
+    /// Whether it still waits as it did when it was filed that time.
+    bool IsFiledAs(std::uint64_t serial) const { return serial == _serial && IsRunning(); }
+    /// Tells the scheduler what it waits for now.
+    void File();
     bool ConditionHolds();
     void PopTo(std::size_t size);
     void End();
@@ -57,6 +65,9 @@ private:
     bool _parked = false;
     bool _busy = false; ///< Its code is on the machine stack, so its frames must not be destroyed yet.
     bool _stopped = false;
+    Scheduler* _owner = nullptr;
+    std::uint64_t _order = 0;  ///< Its place in the order of starting.
+    std::uint64_t _serial = 0; ///< Counts its waits.
 };
 
 } // namespace Vantel

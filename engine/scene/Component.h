@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/routine/Routine.h"
@@ -15,7 +17,9 @@ namespace Vantel {
 /// - `OnEnable` and `OnDisable`, as it becomes and stops being both enabled and on an active object. What is activated
 ///   together is first all created, then all enabled, parents before children;
 /// - `OnStart`, early in the next frame in which it is enabled, and never if it was destroyed first;
-/// - the steps, while it is enabled and started, in the order of enabling;
+/// - the steps, while it is enabled and started, in the order of enabling. A step that a class leaves alone costs
+///   nothing after its first call: the base versions tell the world that this component needs no such call, so an
+///   override must not call them;
 /// - `OnDestroy`, if it was created, at the end of the frame in which it was destroyed.
 ///
 /// An exception that leaves one of them is reported as a fault and ends only that call. A constructor does nothing
@@ -54,9 +58,9 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnFixedStep() {}
-    virtual void OnStep() {}
-    virtual void OnLateStep() {}
+    virtual void OnFixedStep() { _emptySteps |= StepBit(StepKind::Fixed); }
+    virtual void OnStep() { _emptySteps |= StepBit(StepKind::Normal); }
+    virtual void OnLateStep() { _emptySteps |= StepBit(StepKind::Late); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -64,13 +68,21 @@ private:
     friend class SceneObject;
     friend class World;
 
+    enum class StepKind : std::uint8_t { Fixed, Normal, Late };
+    static constexpr std::size_t StepCount = 3;
+    static constexpr std::uint8_t StepBit(StepKind step) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(step));
+    }
+    static constexpr std::size_t Unlisted = SIZE_MAX;
+
     void EnsureCreated();
     void SyncRunning();
 
     SceneObject* _object = nullptr;
     std::vector<RoutineHandle> _routines;
     std::vector<RoutineHandle> _timedCalls;
-    std::size_t _stepIndex = 0; ///< Its place in the world's list of running components.
+    std::array<std::size_t, StepCount> _stepIndex{Unlisted, Unlisted, Unlisted}; ///< Its places in the world's lists.
+    std::uint8_t _emptySteps = 0; ///< The steps that its class leaves to the base, as found by calling them.
     bool _enabled = true;
     bool _created = false;
     bool _running = false;

@@ -27,9 +27,9 @@ void World::Run(Phase phase) {
     switch (phase) {
         case Phase::Background: return LoadPendingScenes();
         case Phase::Start: return StartComponents();
-        case Phase::FixedStep: return StepComponents(&Component::OnFixedStep);
-        case Phase::Step: return StepComponents(&Component::OnStep);
-        case Phase::LateStep: return StepComponents(&Component::OnLateStep);
+        case Phase::FixedStep: return StepComponents(Component::StepKind::Fixed, &Component::OnFixedStep);
+        case Phase::Step: return StepComponents(Component::StepKind::Normal, &Component::OnStep);
+        case Phase::LateStep: return StepComponents(Component::StepKind::Late, &Component::OnLateStep);
         case Phase::Destruction: return DestroyDoomed();
         default: return;
     }
@@ -72,20 +72,29 @@ void World::LoadScene(const PendingScene& pending) {
 }
 
 void World::Enlist(Component& component) {
-    component._stepIndex = _running.size();
-    _running.push_back(&component);
+    for (std::size_t step = 0; step < Component::StepCount; ++step) {
+        if (component._emptySteps & (1u << step)) continue;
+        component._stepIndex[step] = _stepping[step].size();
+        _stepping[step].push_back(&component);
+    }
     if (!component._started) _unstarted.emplace_back(&component);
 }
 
 void World::Delist(Component& component) {
-    _running[component._stepIndex] = nullptr;
+    for (std::size_t step = 0; step < Component::StepCount; ++step) {
+        const std::size_t index = std::exchange(component._stepIndex[step], Component::Unlisted);
+        if (index != Component::Unlisted) _stepping[step][index] = nullptr;
+    }
     _hasGaps = true;
 }
 
 void World::CloseGaps() {
     if (!std::exchange(_hasGaps, false)) return;
-    std::erase(_running, nullptr);
-    for (std::size_t i = 0; i < _running.size(); ++i) _running[i]->_stepIndex = i;
+    for (std::size_t step = 0; step < Component::StepCount; ++step) {
+        std::vector<Component*>& list = _stepping[step];
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->_stepIndex[step] = i;
+    }
 }
 
 void World::StartComponents() {
@@ -101,10 +110,18 @@ void World::StartComponents() {
     }
 }
 
-void World::StepComponents(void (Component::*step)()) {
-    for (std::size_t i = 0, count = _running.size(); i < count; ++i) {
-        Component* component = _running[i];
-        if (component && component->_started) Contain([=] { (component->*step)(); });
+void World::StepComponents(Component::StepKind step, void (Component::*call)()) {
+    std::vector<Component*>& list = _stepping[static_cast<std::size_t>(step)];
+    for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+        Component* component = list[i];
+        if (!component || !component->_started) continue;
+        Contain([=] { (component->*call)(); });
+        // The base version does nothing else, so the component is still in its place.
+        if (component->_emptySteps & Component::StepBit(step)) {
+            list[i] = nullptr;
+            component->_stepIndex[static_cast<std::size_t>(step)] = Component::Unlisted;
+            _hasGaps = true;
+        }
     }
 }
 

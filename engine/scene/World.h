@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Subsystem.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
 
 namespace Vantel {
@@ -40,14 +41,16 @@ private:
     void LoadPendingScenes();
     void LoadScene(const PendingScene& pending);
     void StartComponents();
-    void StepComponents(void (Component::*step)());
+    void StepComponents(Component::StepKind step, void (Component::*call)());
     void DestroyDoomed();
     void Retire(Component& component);
     void ExpireAll(SceneObject& object);
     std::unique_ptr<SceneObject> Remove(SceneObject& object);
     void CloseGaps();
 
-    std::vector<Component*> _running; ///< With gaps where one was disabled, so that a walk survives it.
+    /// For each step, the running components that take it, in the order of enabling. With gaps where one was
+    /// disabled or found to leave that step alone, so that a walk survives it.
+    std::array<std::vector<Component*>, Component::StepCount> _stepping;
     std::vector<Handle<Component>> _unstarted;
     std::vector<Handle<SceneObject>> _doomedObjects;
     std::vector<Handle<Component>> _doomedComponents;

@@ -63,6 +63,20 @@ TEST_F(RoutineTest, EachWaitEndsInItsOwnFrame) {
     EXPECT_EQ(RoutineCount(), 0);
 }
 
+TEST_F(RoutineTest, WhatIsDueInOneFrameGoesOnInTheOrderOfStarting) {
+    const auto sixth = [] { return Clock::Frame() == 6; };
+    actor->StartRoutine(actor->Waiting(Until{sixth}, "first"));
+    actor->StartRoutine(actor->Waiting(Seconds{0.1f}, "second"));
+    other->StartRoutine(other->Waiting(UnscaledSeconds{0.095f}, "third"));
+    actor->StartRoutine(actor->Waiting(Seconds{0.09f}, "fourth"));
+    other->StartRoutine(other->Waiting(Until{sixth}, "fifth"));
+    const RoutineHandle stopped = actor->StartRoutine(actor->Waiting(Seconds{0.08f}, "stopped"));
+    Step(4);
+    stopped.Stop();
+    Step(2);
+    EXPECT_THAT(notes, ElementsAre("6 first", "6 second", "6 third", "6 fourth", "6 fifth"));
+}
+
 TEST_F(RoutineTest, ParentsAndWaitersGoOnInTheFrameInWhichARoutineEnds) {
     other->StartRoutine(
         other->Following(actor->StartRoutine(actor->Nesting(actor->Waiting(NextFrame{}, "child"), "parent"))));

@@ -40,6 +40,12 @@ private:
 };
 VANTEL_TYPE(Witness);
 
+/// Takes only the late step.
+class Latecomer final : public Component {
+    void OnLateStep() override { calls.push_back(Name() + " late"); }
+};
+VANTEL_TYPE(Latecomer);
+
 using SceneTest = Testing::EngineTest;
 
 TEST_F(SceneTest, CallbacksFollowTheLifeCycle) {
@@ -65,6 +71,23 @@ children:
     Make("Witness:");
     EXPECT_FALSE(b) << "Its slot is in use again, by another generation.";
     EXPECT_THROW(b->Hear(1), EmptyReference);
+}
+
+TEST_F(SceneTest, EachStepKeepsTheOrderOfEnablingAcrossTheStepsThatAClassLeavesAlone) {
+    Make("children: [{name: A, Witness: }, {name: B, Latecomer: }, {name: C, Witness: }]");
+    Step();
+    TakeCalls();
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("A step", "C step", "B late"));
+
+    for (const std::string_view name : {"A", "B"}) {
+        const Handle<SceneObject> object = Find<SceneObject>(name);
+        object->SetActive(false);
+        object->SetActive(true);
+    }
+    TakeCalls();
+    Step(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("C step", "A step", "B late", "C step", "A step", "B late"));
 }
 
 TEST_F(SceneTest, AComponentThatDiesFirstNeverStarts) {
