@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/runtime/Shared.h"
+#include "engine/scene/Handle.h"
 
 namespace Vantel {
 
+class Camera;
 class RenderTexture;
 
 /// Implemented by a component that reworks the picture of the camera on its object. The enabled ones form a chain, in
@@ -19,6 +23,9 @@ public:
     virtual bool OnlyReworksPicture() const { return false; }
     /// Whether it would hand the picture on as it is, for now. The camera then draws as if it were not there.
     virtual bool LeavesPictureAlone() const { return false; }
+
+    /// The enabled ones on the camera's object, in their order.
+    static std::vector<Handle<ImageEffect>> ActiveOn(const Camera& camera);
 };
 
 } // namespace Vantel

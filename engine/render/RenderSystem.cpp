@@ -106,10 +106,8 @@ std::size_t RenderSystem::HiddenScreenCameras(std::span<const Handle<Camera>> ca
             camera->OnPostRender.HasListeners()) {
             return 0;
         }
-        for (const auto& component : camera->Object().Components()) {
-            const auto* effect = dynamic_cast<const ImageEffect*>(component.get());
-            if (effect && component->IsActiveAndEnabled() && !effect->OnlyReworksPicture()) return 0;
-        }
+        const auto effects = ImageEffect::ActiveOn(*camera);
+        if (!std::ranges::all_of(effects, [](const auto& effect) { return effect->OnlyReworksPicture(); })) return 0;
     }
     if (std::ranges::any_of(_drawables, [](Drawable* drawable) { return drawable->HidesScreen(); })) {
         return cameras.size();

@@ -1,6 +1,7 @@
 #include "engine/render/frame/CameraPass.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/render/Camera.h"
@@ -59,10 +60,8 @@ void CameraPass::Render() {
 void CameraPass::Collect() {
     _list = {&_camera, _camera.CullingMask(), _camera.Projection() * _camera.WorldToCamera()};
     _system.Collect(_list);
-    for (const auto& component : _camera.Object().Components()) {
-        auto* effect = dynamic_cast<ImageEffect*>(component.get());
-        if (effect && component->IsActiveAndEnabled() && !effect->LeavesPictureAlone()) _effects.emplace_back(effect);
-    }
+    std::ranges::copy_if(ImageEffect::ActiveOn(_camera), std::back_inserter(_effects),
+                         [](const Handle<ImageEffect>& effect) { return !effect->LeavesPictureAlone(); });
 }
 
 void CameraPass::DrawScene() {
