@@ -1,5 +1,7 @@
 #include "engine/routine/Task.h"
 
+#include <cmath>
+
 #include "engine/routine/Scheduler.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Fault.h"
@@ -34,8 +36,10 @@ void Task::Park(Wait wait) {
     _wait = std::move(wait);
     _parked = true;
     _parkedFrame = Clock::Frame();
-    if (_wait.kind == Wait::Kind::Seconds) _deadline = Clock::Now() + _wait.seconds - TimeTolerance;
-    if (_wait.kind == Wait::Kind::UnscaledSeconds) _deadline = Clock::UnscaledNow() + _wait.seconds - TimeTolerance;
+    // A duration that is not a number takes no time, and keeps the scheduler's queue in order.
+    const double seconds = std::isnan(_wait.seconds) ? 0 : _wait.seconds;
+    if (_wait.kind == Wait::Kind::Seconds) _deadline = Clock::Now() + seconds - TimeTolerance;
+    if (_wait.kind == Wait::Kind::UnscaledSeconds) _deadline = Clock::UnscaledNow() + seconds - TimeTolerance;
     File();
 }
 

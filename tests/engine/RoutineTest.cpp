@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/runtime/Clock.h"
 #include "tests/support/EngineTest.h"
 
@@ -54,12 +56,14 @@ TEST_F(RoutineTest, EachWaitEndsInItsOwnFrame) {
         {UnscaledSeconds{1}, "unscaled"},
         {EndOfFrame{}, "end"},
         {Seconds{0}, "no time"},
+        {Seconds{std::numeric_limits<float>::quiet_NaN()}, "not a number"},
         {Until{[] { return true; }}, "at once"},
         {Until{[] { return Clock::Frame() == 5; }}, "until"},
     };
     for (const auto& [wait, note] : waits) actor->StartRoutine(actor->Waiting(wait, note));
     RunFor(3);
-    EXPECT_THAT(notes, ElementsAre("0 at once", "1 no time", "1 end", "5 until", "60 unscaled", "120 scaled"));
+    EXPECT_THAT(notes, ElementsAre("0 at once", "1 no time", "1 not a number", "1 end", "5 until", "60 unscaled",
+                                   "120 scaled"));
     EXPECT_EQ(RoutineCount(), 0);
 }
 
