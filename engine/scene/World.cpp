@@ -73,7 +73,7 @@ void World::LoadScene(const PendingScene& pending) {
 
 void World::Enlist(Component& component) {
     for (std::size_t step = 0; step < Component::StepCount; ++step) {
-        if (component._emptySteps & (1u << step)) continue;
+        if (component._emptySteps & Component::StepBit(static_cast<Component::StepKind>(step))) continue;
         component._stepIndex[step] = _stepping[step].size();
         _stepping[step].push_back(&component);
     }
