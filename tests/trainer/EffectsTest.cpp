@@ -71,7 +71,7 @@ TEST_F(Effects, ABlockFlashesItsOwnEdgeAndAHitTheWholeScreen) {
 }
 
 TEST_F(Effects, InEveryFacingAWarningIsSeenAndHeardOnItsOwnSide) {
-    Open(Settings({Level(1, 2, R"("shotAudioDelay": 100)")}));
+    Open(Settings({Level(1, 2, R"("shotAudioDelay": 50)")}));
     game->trainer->SetState<DroidPattern>();
     RunFor(1);
     const Transform& eye = Camera::Main()->GetTransform();

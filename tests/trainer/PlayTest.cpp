@@ -51,19 +51,17 @@ TEST_F(Play, ABlockTakesTheRightSideAndTheDroidInView) {
     EXPECT_FALSE(rule.CheckBlock(SHOT_POSITION::LEFT)) << "Fired from out of view";
 }
 
-TEST_F(Play, ALevelIsItsPatternsAndOddSettingsStillEndIt) {
+TEST_F(Play, ALevelIsItsPatternsAndAPromptWithoutATextDoesNotHoldItUp) {
     const std::vector<std::pair<std::string, int>> shotsBySettings{
         {R"("attackCount": 3, "patternLength": {"min": 2.5, "max": 2.5})", 6},
-        {R"("attackCount": 0)", 0},
-        {R"("patternLength": {"min": -3, "max": -3})", 0},
-        {R"("laserSpeed": 0)", 0},
-        {R"("movementSpeed": 0, "chanceOfMovementBetweenShots": 1, "introPrompt": "NO_SUCH_TEXT")", 2}};
+        {R"("attackCount": 2, "patternLength": {"min": 1, "max": 1})", 2},
+        {R"("chanceOfMovementBetweenShots": 1, "introPrompt": "NO_SUCH_TEXT")", 2}};
     std::vector<std::string> levels;
     for (const auto& [settings, shots] : shotsBySettings)
-        levels.push_back(Level(2, static_cast<int>(levels.size()), settings));
+        levels.push_back(Level(2, static_cast<int>(levels.size()) + 1, settings));
     Open(Settings(levels));
 
-    int level = 0;
+    int level = 1;
     for (const auto& [settings, shots] : shotsBySettings) {
         game->SetDifficulty(2, level++, true);
         Step(3);
@@ -179,7 +177,8 @@ TEST_F(Tutorial, TheCountsOutlastTheModuleAsTheScriptsPlaceDoes) {
 }
 
 TEST_F(Tutorial, UnlitLampsAndShotsThatNeverArriveDoNotStallIt) {
-    Begin(R"("shotVisual": false, "laserSpeed": 0)");
+    Begin(R"("shotVisual": false)");
+    game->difficulty->current()->laserSpeed = 0; // as the tuning panel may leave it
     ASSERT_TRUE(SitThrough([&] { return IsIn<EndState>(); }));
     EXPECT_THAT(TakeEvents(), Contains("TUTORIAL_END"));
     EXPECT_EQ(game->player->totalShots, 0);

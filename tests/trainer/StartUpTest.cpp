@@ -95,10 +95,23 @@ TEST_P(FailedStartUp, TheReasonIsShownAndTheBackKeyClosesTheModule) {
 
 const std::string Playable = TrainerTest::Settings({TrainerTest::Level(1, 1)});
 
-INSTANTIATE_TEST_SUITE_P(, FailedStartUp,
-                         Values(BadStart{"{}", "no usable theme"}, BadStart{R"({"theme": "NONE"})", "no usable theme"},
-                                BadStart{R"({"theme": 1})", "no levels"}, BadStart{Playable, "No loaded bundle", ""},
-                                BadStart{Playable, "is unusable", R"({"messages": []})"}));
+/// A level that holds this, after one that is sound. A value that does not fit its field is read as the default.
+std::string WithLevel(std::string_view more) {
+    return TrainerTest::Settings({TrainerTest::Level(1, 1), TrainerTest::Level(2, 1, more)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FailedStartUp,
+    Values(BadStart{"{}", "no usable theme"}, BadStart{R"({"theme": "NONE"})", "no usable theme"},
+           BadStart{R"({"theme": 1})", "no levels"}, BadStart{Playable, "No loaded bundle", ""},
+           BadStart{Playable, "is unusable", R"({"messages": []})"},
+           BadStart{WithLevel(R"("attackCount": 0)"), "Level 1 of phase 2 cannot be played: [attackCount] is [0]"},
+           BadStart{WithLevel(R"("laserSpeed": -0.2)"), "[laserSpeed] is [-0.2]"},
+           BadStart{WithLevel(R"("attackDelay": {"min": 1, "max": 1e308})"),
+                    "[attackDelay.max] is [1e+308], where it must be from 0 to 60"},
+           BadStart{WithLevel(R"("patternLength": {"min": 3, "max": 2})"), "[patternLength] runs from [3] down to [2]"},
+           BadStart{WithLevel(R"("phase": 5)"), "[phase] is [5]"},
+           BadStart{WithLevel(R"("attackCount": 1e12)"), "[attackCount] is [0]"}));
 
 TEST(ThemeFile, ChannelsAreIn256thsAndAFaultyFileIsRefused) {
     const auto file = [](std::string_view messages, std::string_view red) {

@@ -81,6 +81,7 @@ void GameManager::StartUp() {
 
     difficulty->SetDifficulties(settings.ToArray<DifficultyLevel>("difficultyLevels"));
     if (difficulty->difficulties().empty()) throw std::runtime_error("The settings hold no levels.");
+    for (const Shared<DifficultyLevel>& level : difficulty->difficulties()) level->CheckPlayable();
     progression->SetProgress(settings.ToArray<LevelProgress>("progress"));
     progression->AddMissingLevels();
     const LevelProgress start = StartingLevel(progression->progress());

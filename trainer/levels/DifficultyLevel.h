@@ -14,6 +14,11 @@ struct DifficultyLevel {
 
     static void Describe(Vantel::Type<DifficultyLevel>& type);
 
+    /// Throws `std::runtime_error`, naming the level, the key and what it may hold, for a level that cannot be played
+    /// as it stands: a number that is not finite or lies outside its bounds, or a range whose minimum passes its
+    /// maximum. The bounds keep every level short enough to end and long enough to hold a shot.
+    void CheckPlayable() const;
+
     int phase = 0;
     int level = 0;                ///< Within its phase.
     bool patternAudio = false;    ///< The pattern is announced with a tone on each shot's side.
