@@ -93,7 +93,14 @@ TEST_F(Screens, ALevelIsOpenWhenTheOneBeforeItInTheListIsPassed) {
         R"([{"phase":1,"level":1,"starScore":3}, {"phase":1,"level":2,"starScore":2}, {"phase":1,"level":3,"starScore":4}])"));
     Tap("Levels");
     RunFor(0.5f);
-    EXPECT_THAT(Controls(), UnorderedElementsAre("Quit", "Level_1_1", "Level_1_2", "Level_2_1"));
+    EXPECT_THAT(Controls(), UnorderedElementsAre("Quit", "Level_1_1", "Level_1_2", "Level_1_3_Locked", "Level_2_1"));
+
+    Tap("Level_1_3_Locked");
+    Tap("Level_1_3_Locked");
+    RunFor(0.5f);
+    EXPECT_THAT(TextOf("Notice"), StartsWith("Locked. Win three stars"));
+    RunFor(2.5f);
+    EXPECT_FALSE(Find<SceneObject>("Toast")->ActiveSelf()) << "A second tap does not queue the notice again";
 
     Tap("Level_1_1");
     Step(3);

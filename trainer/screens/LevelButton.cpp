@@ -12,6 +12,7 @@
 #include "trainer/screens/LevelTexts.h"
 #include "trainer/theme/ThemeController.h"
 #include "trainer/theme/ThemedUI.h"
+#include "trainer/widgets/Toast.h"
 
 using namespace Vantel;
 
@@ -22,6 +23,9 @@ constexpr Color Dimmed = Color::White.WithAlpha(0.25f);
 
 } // namespace
 
+void LevelButton::Describe(Type<LevelButton>& type) {
+    type.Field("_lockedNotice", &LevelButton::_lockedNotice);
+}
 VANTEL_TYPE(LevelButton);
 
 void LevelButton::Init() {
@@ -48,6 +52,15 @@ void LevelButton::ShowStars(const Transform& group) {
 void LevelButton::SetLevelAvailability(bool status) {
     if (status || !button) return;
     button->SetInteractable(false);
+    if (const Handle<Transform> lock = GetTransform().Find("Lock")) {
+        // The tile takes no press now, so the lock over it takes the tap, under a name of this level's own.
+        lock->Object().SetName(Object().Name() + "_Locked");
+        lock->Object().SetActive(true);
+        const Handle<Button> tap = lock->GetComponent<Button>();
+        tap->OnClick.Clear();
+        tap->OnClick.Add(this, &LevelButton::HandleLockedPress);
+        if (const Handle<Transform> group = GetTransform().Find("Star_Group")) group->Object().SetActive(false);
+    }
     if (!levelNumber) return;
     if (const Handle<ThemedUI> themed = levelNumber->GetComponent<ThemedUI>()) themed->colorized = false;
     levelNumber->SetColor(Dimmed);
@@ -55,6 +68,10 @@ void LevelButton::SetLevelAvailability(bool status) {
 
 int LevelButton::BestScore() const {
     return manager()->progression->GetProgressionForLevel(phase, level).value_or(LevelProgress{}).starScore;
+}
+
+void LevelButton::HandleLockedPress() {
+    if (!Toast::IsQueued(_lockedNotice)) Toast::ShowToast(_lockedNotice);
 }
 
 void LevelButton::HandlePress() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Transform.h"
@@ -14,8 +15,11 @@ class Text;
 namespace KavrenTrainer {
 
 /// One level of the list, with its number and its best score. Its children "Level_Number" and "Star_Group" show them.
+/// A locked level shows its child "Lock" in place of the stars, and a tap there tells the player how to open it.
 class LevelButton final : public GameComponent {
 public:
+    static void Describe(Vantel::Type<LevelButton>& type);
+
     int phase = 0;
     int level = 0;
 
@@ -28,10 +32,12 @@ public:
 private:
     void ShowStars(const Vantel::Transform& group);
     void HandlePress();
+    void HandleLockedPress();
 
     Vantel::Handle<Vantel::Button> button;
     std::vector<Vantel::Handle<Vantel::Image>> stars;
     Vantel::Handle<Vantel::Text> levelNumber;
+    std::string _lockedNotice;
 };
 
 } // namespace KavrenTrainer

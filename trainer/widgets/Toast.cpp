@@ -1,5 +1,7 @@
 #include "trainer/widgets/Toast.h"
 
+#include <algorithm>
+
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/Text.h"
 #include "engine/reflect/Type.h"
@@ -21,6 +23,10 @@ void Toast::ShowToast(std::string message) {
     if (!instance || instance->_showing.IsRunning()) return;
     instance->Object().SetActive(true);
     instance->_showing = instance->StartRoutine(instance->Showing());
+}
+
+bool Toast::IsQueued(std::string_view message) {
+    return std::any_of(toasts.begin(), toasts.end(), [&](const ToastInfo& toast) { return toast.msg == message; });
 }
 
 void Toast::OnCreate() {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "engine/canvas/RectTransform.h"
 
@@ -17,6 +18,8 @@ public:
 
     /// In a scene without a toast the notice stays queued.
     static void ShowToast(std::string message);
+    /// Whether that notice is being shown, or waits to be.
+    static bool IsQueued(std::string_view message);
 
 private:
     void OnCreate() override;
