@@ -92,6 +92,27 @@ TEST_F(Play, APauseDropsThePatternOnceAndIsIgnoredWhenTheLevelIsEnding) {
     EXPECT_NEAR(Find<Transform>("Visor")->LocalEulerAngles().x, 280, 0.01);
 }
 
+TEST_F(Play, APauseIsSeenAtOnceAndFocusLostWhileTheBladeComesInPausesToo) {
+    Open(Settings({Level(1, 2)}));
+    Tap("Play");
+    TakeEvents();
+    const auto loseFocusAfter = [&](float seconds) {
+        RunFor(seconds);
+        DeviceState::Current().SetFocus(false);
+        Step();
+        EXPECT_TRUE(IsIn<PauseState>()) << seconds;
+        DeviceState::Current().SetFocus(true);
+        TapWhenShown("Resume");
+    };
+    loseFocusAfter(0.5f);
+    loseFocusAfter(0.5f);
+
+    TapWhenShown("Pause");
+    EXPECT_FALSE(Shows("Pause")) << "The HUD goes at once, while the blade is put away";
+    EXPECT_TRUE(RunUntil([] { return Shows("Resume"); }));
+    EXPECT_THAT(TakeEvents(), ElementsAre("GAME_PAUSE", "GAME_UNPAUSE", "GAME_PAUSE", "GAME_UNPAUSE", "GAME_PAUSE"));
+}
+
 TEST_F(Play, TheBackKeyPausesOverTheLevelsPromptWhichComesAgainOnResuming) {
     Open(Settings({Level(1, 2, R"("introPrompt": "START_WELCOME")")}));
     TakeEvents();

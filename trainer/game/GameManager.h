@@ -84,6 +84,7 @@ private:
     void OnStart() override;
     void StartUp();
     void Fail(const std::string& reason);
+    void HandleFocusChanged(bool focused);
     void LeaveState();
 
     Vantel::Shared<Vantel::Template> _droidTemplate;

@@ -6,12 +6,15 @@
 
 #include "bridge/NativeIntegration.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/device/Device.h"
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Log.h"
 #include "engine/scene/Scenes.h"
 #include "trainer/debug/DebugPanel.h"
 #include "trainer/game/AnalyticsController.h"
+#include "trainer/game/BladeStates.h"
 #include "trainer/game/GameManager.h"
+#include "trainer/game/LevelStates.h"
 #include "trainer/levels/DifficultyLevel.h"
 #include "trainer/levels/DifficultyManager.h"
 #include "trainer/levels/PlayerProgression.h"
@@ -68,6 +71,7 @@ void GameManager::OnCreate() {
 
 void GameManager::OnStart() {
     theme->OnThemeFailed.Add(this, &GameManager::Fail);
+    Device::OnFocusChanged().Add(this, &GameManager::HandleFocusChanged);
     try {
         StartUp();
     } catch (const std::runtime_error& error) {
@@ -96,6 +100,13 @@ void GameManager::Fail(const std::string& reason) {
     Log::Error("The game cannot start. {}", reason);
     LeaveState();
     ui->ShowFailure(reason);
+}
+
+void GameManager::HandleFocusChanged(bool focused) {
+    // Once the HUD is up it pauses the game itself. Before that, while the blade comes in, the level would start
+    // unseen.
+    const bool opening = state.As<GlimbladeExtendState>() || state.As<GlimbladeExtendFromPauseState>();
+    if (!focused && (opening || state.As<PlayState>())) ForcePause();
 }
 
 } // namespace KavrenTrainer

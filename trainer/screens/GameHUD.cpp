@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "engine/reflect/Type.h"
 #include "trainer/game/GameManager.h"
+#include "trainer/game/LevelStates.h"
 
 using namespace Vantel;
 
@@ -19,6 +20,8 @@ void GameHUD::OnStart() {
 
 void GameHUD::Pause() {
     manager()->ForcePause();
+    // The menu comes once the blade is put away. Until then nothing here should look as if it waited for a tap.
+    if (manager()->State().As<PauseState>()) Object().SetActive(false);
 }
 
 } // namespace KavrenTrainer
