@@ -5,6 +5,7 @@
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Files.h"
 #include "tests/trainer/TrainerTest.h"
+#include "trainer/game/LevelStates.h"
 #include "trainer/levels/DifficultyLevel.h"
 #include "trainer/levels/DifficultyManager.h"
 #include "trainer/levels/PlayerProgression.h"
@@ -112,6 +113,22 @@ INSTANTIATE_TEST_SUITE_P(
            BadStart{WithLevel(R"("patternLength": {"min": 3, "max": 2})"), "[patternLength] runs from [3] down to [2]"},
            BadStart{WithLevel(R"("phase": 5)"), "[phase] is [5]"},
            BadStart{WithLevel(R"("attackCount": 1e12)"), "[attackCount] is [0]"}));
+
+TEST_F(StartUp, ASideWhoseThemeFailsIsPlayedInTheThemeBeforeIt) {
+    Open(Settings({Level(1, 1), Level(1, 2)}, "[]", "DROID"));
+    Bundles::Unload(Bundles::Loaded().at(0));
+    const BundleFile::PackedAsset damaged{"DravikTheme.json", {"TextAsset", Data::Map(), ToBytes("{\"messages\": [")}};
+    Bundles::Add(BundleFile::Open(BundleFile::Write("damaged", {damaged})));
+    Bundles::Add(BundleFile::Open(Files::Read(BuildFolder() / "bundles/android/trainer.vantel3d")));
+
+    Tap("Dravik");
+    ASSERT_TRUE(RunUntil([] { return Shows("Play"); }));
+    EXPECT_EQ(TextOf("Heading"), "TUTORIAL");
+    EXPECT_THAT(TextOf("Welcome"), StartsWith("WELCOME TO THE KAVREN SCHOOL"));
+    EXPECT_EQ(TakeLogged(LogLevel::Error, "The theme [DravikTheme] is unusable"), 1);
+    Tap("Play");
+    EXPECT_TRUE(RunUntil([&] { return IsIn<PlayState>(); }));
+}
 
 TEST(ThemeFile, ChannelsAreIn256thsAndAFaultyFileIsRefused) {
     const auto file = [](std::string_view messages, std::string_view red) {

@@ -85,6 +85,7 @@ private:
     void StartUp();
     void Fail(const std::string& reason);
     void HandleFocusChanged(bool focused);
+    void HandleThemeFailed(const std::string& reason);
     void LeaveState();
 
     Vantel::Shared<Vantel::Template> _droidTemplate;

@@ -70,7 +70,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
-    theme->OnThemeFailed.Add(this, &GameManager::Fail);
+    theme->OnThemeFailed.Add(this, &GameManager::HandleThemeFailed);
     Device::OnFocusChanged().Add(this, &GameManager::HandleFocusChanged);
     try {
         StartUp();
@@ -100,6 +100,12 @@ void GameManager::Fail(const std::string& reason) {
     Log::Error("The game cannot start. {}", reason);
     LeaveState();
     ui->ShowFailure(reason);
+}
+
+void GameManager::HandleThemeFailed(const std::string& reason) {
+    // Without any theme the screens have no words. With one, the game plays on in it.
+    if (!theme->themeLoaded()) return Fail(reason);
+    Log::Error("{} The theme before it stays in force.", reason);
 }
 
 void GameManager::HandleFocusChanged(bool focused) {

@@ -31,8 +31,11 @@ VANTEL_TYPE(StartGame);
 void StartGame::ShowWhenThemed() {
     ThemeController& theme = *manager()->theme;
     theme.OnThemeChanged.Remove(this);
+    theme.OnThemeFailed.Remove(this);
     if (!theme.IsReady()) {
+        // A file that fails leaves the one before it in force, if there was one.
         theme.OnThemeChanged.Add(this, &StartGame::HandleOnThemeChanged);
+        theme.OnThemeFailed.Add(this, [this](const std::string&) { ShowWhenThemed(); });
         return;
     }
     const LevelProgress record = AnalyticsController::currentProgress();
@@ -65,6 +68,7 @@ void StartGame::OnLevelSelect() {
 
 void StartGame::OnBackButton() {
     manager()->theme->OnThemeChanged.Remove(this);
+    manager()->theme->OnThemeFailed.Remove(this);
     manager()->QuitGame();
 }
 

@@ -37,12 +37,14 @@ Routine ThemeController::Loading(std::string name) {
     co_await ResourceLoader::LoadResourceAsync<TextAsset>(name, [&](Shared<TextAsset> loaded) { file = loaded; });
     if (!file) {
         co_await NextFrame{};
+        _loading = false;
         OnThemeFailed.Raise(fmt::format("No loaded bundle holds the theme [{}].", name));
         co_return;
     }
     try {
         Apply(file->Text());
     } catch (const DataError& error) {
+        _loading = false;
         OnThemeFailed.Raise(fmt::format("The theme [{}] is unusable: {}", name, error.what()));
     }
 }

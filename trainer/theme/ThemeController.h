@@ -27,7 +27,8 @@ public:
 
     /// Raised twice for each file: before the themed elements are dressed, and after.
     Vantel::Event<THEME> OnThemeChanged;
-    /// Raised with the reason when a file is missing or unusable, and never from within `SetTheme`.
+    /// Raised with the reason when a file is missing or unusable, and never from within `SetTheme`. The file applied
+    /// before, if any, stays in force, and the controller is ready again.
     Vantel::Event<std::string> OnThemeFailed;
 
     THEME CurrentTheme = THEME::NONE;
