@@ -26,6 +26,8 @@ TEST_F(StartUp, AFirstRunSavesFreshProgressAndGreetsInTheChosenSidesWords) {
     EXPECT_THAT(TakeEvents(), ElementsAre("PROGRESS_SAVE", "PROGRESS_SAVE", "APPLICATION_START"));
     EXPECT_EQ(LastMessage("PROGRESS_SAVE"),
               R"({"game_data":[{"phase":1,"level":1,"starScore":0},{"phase":1,"level":2,"starScore":0}]})");
+    EXPECT_EQ(TakeLogged(R"(progress read back: [{"phase":1,"level":1,"starScore":0},{"phase":1,"level":2,)"), 1)
+        << "What is kept is read back from what was sent";
     EXPECT_THAT(LastMessage("APPLICATION_START"), HasSubstr(R"("theme_select":"unknown")"));
 
     Tap("Dravik");

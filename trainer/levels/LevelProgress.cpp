@@ -12,6 +12,10 @@ void LevelProgress::Describe(Type<LevelProgress>& type) {
     type.Field("starScore", &LevelProgress::starScore);
 }
 
+std::vector<LevelProgress> LevelProgress::FromJson(std::string_view text) {
+    return ReadAs<std::vector<LevelProgress>>(Data::FromJson(text));
+}
+
 Data LevelProgress::ToData(const std::vector<LevelProgress>& records) {
     return Codec<std::vector<LevelProgress>>::Write(records);
 }

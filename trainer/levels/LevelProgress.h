@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/reflect/Data.h"
@@ -16,6 +17,8 @@ struct LevelProgress {
     static void Describe(Vantel::Type<LevelProgress>& type);
     /// The form in which the host keeps them.
     static Vantel::Data ToData(const std::vector<LevelProgress>& records);
+    /// Reads that form back. Throws a `DataError` for text of another form.
+    static std::vector<LevelProgress> FromJson(std::string_view text);
 
     int phase = 0;
     int level = 0;

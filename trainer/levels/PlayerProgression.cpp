@@ -37,6 +37,10 @@ void PlayerProgression::SetProgress(std::vector<LevelProgress> records) {
     MapProgressionToJson();
     Log::Info("mapped level progress: {}", progressionJson);
     AnalyticsController::logGameProgressEvent();
+
+    // Kept as the host will read it back, so that what is held is what was sent.
+    SetProgress(LevelProgress::FromJson(progressionJson));
+    Log::Info("progress read back: {}", LevelProgress::ToData(_progress).ToJson());
 }
 
 void PlayerProgression::AddMissingLevels() {
