@@ -7,6 +7,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "tests/trainer/TrainerTest.h"
 #include "trainer/blade/GlimBladeSounds.h"
+#include "trainer/blade/Glimblade.h"
 #include "trainer/blade/GlimbladeRetractAnim.h"
 #include "trainer/blade/GlimbladeWieldAnim.h"
 #include "trainer/droid/Droid3DSounds.h"
@@ -48,6 +49,19 @@ TEST_F(Effects, DrawingTheBladeTakesTwoSecondsAndEndsARetractionUnderWay) {
     EXPECT_FLOAT_EQ(hum->Pitch(), 1.25f);
     EXPECT_FLOAT_EQ(Find<AudioSource>("Swing")->Volume(), 0.65f);
     EXPECT_NEAR(Find<Image>("Aura")->Alpha(), 0.98, 0.001);
+}
+
+TEST_F(Effects, PuttingTheBladeAwayDropsItAlongItsOwnLengthBeforeStandingItUp) {
+    Open(Settings({Level(1, 2)}));
+    Transform& model = *game->glimblade->container;
+    model.SetLocalEulerAngles({5, 0, 0}); // as drawing it leaves it
+    game->glimblade->ResetPosition();
+    const Vec3 held = model.LocalPosition();
+    game->fxManager->glimbladeRetractAnim->DoAnim();
+    const Vec3 moved = model.LocalPosition() - held;
+    EXPECT_NEAR(moved.y, -2 * std::cos(glm::radians(5.0f)), 0.001);
+    EXPECT_NEAR(moved.z, -2 * std::sin(glm::radians(5.0f)), 0.001);
+    EXPECT_NEAR(model.LocalEulerAngles().x, 5, 0.01);
 }
 
 TEST_F(Effects, ABlockFlashesItsOwnEdgeAndAHitTheWholeScreen) {

@@ -18,7 +18,7 @@ namespace {
 constexpr float FlashSeconds = 0.15f;
 constexpr float RetractDelay = 0.35f;
 
-// Upright, with the hilt below the view.
+// Upright, with the hilt below the view. The offset is in the model's own space.
 const Vec3 GuardOffset{0, -2, 0};
 const Vec3 GuardAngles{5, 0, 0};
 
@@ -40,8 +40,9 @@ VANTEL_TYPE(GlimbladeRetractAnim);
 Routine GlimbladeRetractAnim::Moving() {
     const Handle<Transform> model = glimblade->container;
     glimblade->ExtendWithoutAnim();
+    // Down along the model's own length as it stands, and only then upright.
+    model->SetPosition(model->Position() + model->Rotation() * GuardOffset);
     model->SetLocalEulerAngles(GuardAngles);
-    model->SetLocalPosition(model->LocalPosition() + GuardOffset);
 
     const EventWait covered{ColorOverlay::OnFadeIn};
     fxManager->colorOverlay->fadeInSeconds = FlashSeconds;
