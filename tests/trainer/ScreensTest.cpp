@@ -80,6 +80,7 @@ TEST_F(Screens, TheGamesEndHasAPanoramaAndOneBackPressReachesOneScreen) {
     EXPECT_NEAR(anchorsAt(90).x, 0, 0.001);
     EXPECT_NEAR(anchorsAt(-90).y, 1, 0.001);
     EXPECT_TRUE(Shows("Continue"));
+    EXPECT_TRUE(Shows("EndTraining"));
 
     TakeEvents();
     Back();
