@@ -245,8 +245,12 @@ TEST_F(Gif, AllDecodesTogetherKeepToTheBoundOnWorkers) {
         assets->StartRoutine(Flipreel::Co_GetGIFTextures(assets, Giflib::Encode(animation), check));
 
     // Each worker has one routine that waits for it.
-    EXPECT_EQ(RoutineCount(), idle + Decodes + Common::GifLimits::MaxWorkers);
-    EXPECT_TRUE(RunUntil([&] { return completed == Decodes; }));
+    int most = 0;
+    EXPECT_TRUE(RunUntil([&] {
+        most = std::max(most, RoutineCount() - idle - Decodes);
+        return completed == Decodes;
+    }));
+    EXPECT_EQ(most, Common::GifLimits::MaxWorkers);
 }
 
 TEST_F(Gif, ASavedFrameCacheFileStandsInForTheGif) {
