@@ -70,10 +70,25 @@ Routine AssetService<Copy>::Fetching(std::string localPath, OnComplete<T> onComp
     OnNotFound(found.Error());
     if (const Error error = CheckHost(localPath, typeName); error.WasThrown()) co_return report({}, error);
 
-    const auto deliver = [&](const Download& download, const Error& error) {
-        report(download ? download->template GetFile<T>() : Content<T>{}, error);
+    Download download;
+    Error error;
+    const auto keep = [&](const Download& result, const Error& outcome) {
+        download = result;
+        error = outcome;
     };
-    co_await Downloading(DownloadKindOf<T>, localPath, deliver, onProgress);
+    co_await Downloading(DownloadKindOf<T>, localPath, keep, onProgress);
+    if (!download) co_return report({}, error);
+    if (download->template HasFileOf<T>()) co_return report(download->template GetFile<T>(), error);
+
+    // It joined a download of the same URL that was made for another kind of file. Its bytes are stored by now, and
+    // read back as this kind.
+    const auto stored = Service<Copy>::template Get<FileService<Copy>>();
+    if (!stored) co_return report({}, Missing<FileService<Copy>>("FileService"));
+    Operation<Copy, std::string> copy;
+    co_await stored->FindingFile(StoredPath(localPath).value(), [&](const auto& result) { copy = result; });
+    if (copy.Failed()) co_return report({}, copy.Error());
+    const auto deliver = [&](const auto& read) { report(read.Obj(), read.Error()); };
+    co_await stored->template ReadFromPath<Content<T>>(copy.Obj(), deliver, onProgress);
 }
 
 template <class Copy>

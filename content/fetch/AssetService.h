@@ -156,7 +156,8 @@ public:
                                         DownloadCallback isBeingDownloaded = {}, ProgressCallback onProgress = {});
     Vantel::Routine GetGif_Compressed(std::string localPath, OnList<Vantel::Texture> onComplete, bool saveUncompressed,
                                       DownloadCallback isBeingDownloaded = {}, ProgressCallback onProgress = {});
-    /// Replaces the file at that content path. A failure is logged.
+    /// Replaces the file at that content path. A failure is logged. The record is read on a worker: leave it as it is
+    /// until the routine ends.
     Vantel::Routine SaveUncompressedGif(Vantel::Shared<UncompressedGIF> gif, std::string path);
     /// Bytes that are no frame cache file of this framework copy are `BadGIF`.
     Vantel::Routine LoadUncompressedGif(Vantel::Bytes bytes, OnList<Vantel::Texture> onComplete);

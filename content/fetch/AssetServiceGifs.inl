@@ -7,6 +7,7 @@
 #include "core/twins/Error.h"
 #include "core/utils/extensions/Visuals.h"
 #include "engine/device/Storage.h"
+#include "engine/routine/OnWorker.h"
 #include "engine/runtime/Log.h"
 
 using namespace Vantel;
@@ -18,6 +19,15 @@ namespace {
 template <class Copy, class T>
 auto Into(Operation<Copy, T>& outcome) {
     return [&outcome](const T& result, const typename Copy::Error& error) { outcome.Resolve(result, error); };
+}
+
+/// The same for bytes, which the routine then moves on rather than copying them again.
+template <class ErrorValue>
+auto Into(Bytes& bytes, ErrorValue& error) {
+    return [&bytes, &error](const Bytes& result, const ErrorValue& outcome) {
+        bytes = result;
+        error = outcome;
+    };
 }
 
 void DeleteStoredCopy(const std::string& localPath) {
@@ -48,11 +58,12 @@ template <class Copy>
 Routine AssetService<Copy>::GetGif_Uncompressed(std::string localPath, OnList<Texture> onComplete,
                                                 DownloadCallback isBeingDownloaded, ProgressCallback onProgress) {
     const std::string cachePath = localPath + UncompressedGIFExtension;
-    Operation<Copy, Bytes> file;
-    co_await GetFile<Bytes>(cachePath, Into(file), isBeingDownloaded, onProgress);
-    if (file.Failed()) co_return onComplete({}, file.Error());
+    Bytes bytes;
+    Error error;
+    co_await GetFile<Bytes>(cachePath, Into(bytes, error), isBeingDownloaded, onProgress);
+    if (error.WasThrown()) co_return onComplete({}, error);
 
-    co_await LoadUncompressedGif(file.Obj(), [&](const Textures& textures, const Error& error) {
+    co_await LoadUncompressedGif(std::move(bytes), [&](const Textures& textures, const Error& error) {
         if (error.WasThrown()) {
             Log::Warning("Deleting the frame cache file [{}]: {}", cachePath, error.ErrorMsg());
             DeleteStoredCopy(cachePath);
@@ -63,22 +74,25 @@ Routine AssetService<Copy>::GetGif_Uncompressed(std::string localPath, OnList<Te
 
 template <class Copy>
 Routine AssetService<Copy>::LoadUncompressedGif(Bytes bytes, OnList<Texture> onComplete) {
-    Shared<UncompressedGIF> gif;
-    try {
-        gif = MakeShared<UncompressedGIF>(FrameCache::Read(bytes, FrameCacheClass()));
+    // A file of many frames takes longer to read than a frame may.
+    const auto read = OnWorker([file = std::move(bytes), className = std::string(FrameCacheClass())]() mutable {
+        const Bytes held = std::move(file);
+        auto gif = std::make_shared<UncompressedGIF>(FrameCache::Read(held, className));
         gif->BuildColorTable();
-    } catch (const std::exception& failure) {
-        co_return onComplete({}, Error(Copy::ErrorType::BadGIF, failure.what()));
-    }
-    co_await Flipreel<Copy>::GetGIFTextures(gif, [&](const Textures& textures) { onComplete(textures, {}); });
+        return gif;
+    });
+    co_await read;
+    if (!read.Value()) co_return onComplete({}, Error(Copy::ErrorType::BadGIF, read.Error()));
+    co_await Flipreel<Copy>::GetGIFTextures(read.Value(), [&](const Textures& textures) { onComplete(textures, {}); });
 }
 
 template <class Copy>
 Routine AssetService<Copy>::GetGif_Compressed(std::string localPath, OnList<Texture> onComplete, bool saveUncompressed,
                                               DownloadCallback isBeingDownloaded, ProgressCallback onProgress) {
-    Operation<Copy, Bytes> file;
-    co_await GetFile<Bytes>(localPath, Into(file), isBeingDownloaded, onProgress);
-    if (file.Failed()) co_return onComplete({}, file.Error());
+    Bytes bytes;
+    Error error;
+    co_await GetFile<Bytes>(localPath, Into(bytes, error), isBeingDownloaded, onProgress);
+    if (error.WasThrown()) co_return onComplete({}, error);
 
     Operation<Copy, Textures> frames;
     Shared<UncompressedGIF> gif;
@@ -86,7 +100,7 @@ Routine AssetService<Copy>::GetGif_Compressed(std::string localPath, OnList<Text
         frames.Resolve(textures, error);
         gif = record;
     };
-    co_await Flipreel<Copy>::Co_GetGIFTextures(this, file.Obj(), keep);
+    co_await Flipreel<Copy>::Co_GetGIFTextures(this, std::move(bytes), keep);
     frames.Error().Log();
     if (gif && saveUncompressed) co_await SaveUncompressedGif(gif, localPath + UncompressedGIFExtension);
     onComplete(frames.Obj(), frames.Error());
@@ -95,8 +109,15 @@ Routine AssetService<Copy>::GetGif_Compressed(std::string localPath, OnList<Text
 template <class Copy>
 Routine AssetService<Copy>::SaveUncompressedGif(Shared<UncompressedGIF> gif, std::string path) {
     gif->BuildRGBATables();
+    const auto written = OnWorker([record = std::shared_ptr<const UncompressedGIF>(gif.Pointer()),
+                                   className = std::string(FrameCacheClass())]() mutable {
+        const auto held = std::move(record);
+        return std::make_shared<Bytes>(FrameCache::Write(*held, className));
+    });
+    co_await written;
     const auto log = [](const Error& outcome) { outcome.Log(); };
-    co_await Storing(path, FrameCache::Write(*gif, FrameCacheClass()), true, log, {});
+    if (!written.Value()) co_return log(Error(Copy::ErrorType::BadGIF, written.Error()));
+    co_await Storing(path, std::move(*written.Value()), true, log, {});
 }
 
 } // namespace Pelmar::Common

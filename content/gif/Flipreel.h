@@ -1,11 +1,16 @@
 #pragma once
 
+#include <bitset>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "content/gif/Extension.h"
 #include "content/gif/GifParser.h"
 #include "content/gif/UncompressedGIF.h"
 #include "core/HostCopy.h"
+#include "engine/render/image/Pixmap.h"
+#include "engine/routine/AsyncResult.h"
 #include "engine/runtime/Bytes.h"
 #include "engine/scene/Component.h"
 
@@ -17,8 +22,9 @@ namespace Pelmar::Common {
 
 using Textures = std::vector<Vantel::Shared<Vantel::Texture>>;
 
-/// Makes one texture of each image of a GIF. The LZW work runs on worker threads, a few at a time, and the textures are
-/// made on the main thread, spread over frames.
+/// Makes one texture of each image of a GIF. The file is parsed on a worker thread; each image's LZW work and its
+/// colours are done on a worker thread of its own, a few at a time; the textures are then made on the main thread,
+/// spread over frames, from colours that are ready.
 ///
 /// Every image is taken as an opaque picture of the whole logical screen, coloured through the global palette. Local
 /// palettes, positions, interlacing, transparency, delays and disposal are parsed and not used.
@@ -43,12 +49,31 @@ public:
                                           std::function<void(const Textures&)> onComplete);
 
 private:
-    /// Does not call `onComplete` if the worker fails.
-    static Vantel::Routine Co_DecodeGIFFrame(ImageBlock block, std::function<void(const Vantel::Bytes&)> onComplete);
+    /// One image's palette indices and the picture that they make, which the texture takes over.
+    struct PaintedImage {
+        Vantel::Bytes indices;
+        std::optional<Vantel::Pixmap> picture;
+        std::bitset<256> beyondPalette; ///< The indices that it holds and the palette lacks.
+    };
+    using Painting = Vantel::AsyncResult<std::shared_ptr<PaintedImage>>;
+
+    /// Does not call `onComplete` if the worker fails. The image is laid out on a picture of the logical screen.
+    static Vantel::Routine Co_DecodeGIFFrame(ImageBlock block, int width, int height,
+                                             std::vector<Vantel::Color32> globalColorTable,
+                                             std::function<void(PaintedImage&)> onComplete);
 
     /// A pixel that `textureBytes` does not reach, or whose index is beyond the palette, stays clear.
     static Vantel::Shared<Vantel::Texture> CreateTexture2D(int width, int height, Vantel::ByteView textureBytes,
                                                            std::span<const Vantel::Color32> globalColorTable);
+
+    /// The colours of a texture, on any thread.
+    static PaintedImage Paint(Vantel::Bytes indices, int width, int height,
+                              std::span<const Vantel::Color32> globalColorTable);
+    /// Logs the indices beyond the palette. Main thread only.
+    static Vantel::Shared<Vantel::Texture> TextureOf(PaintedImage& image, std::size_t paletteSize);
+    /// Starts a worker that paints the indices. The caller first waits until one of the few workers is free.
+    static Painting StartPainting(int width, int height, Vantel::Bytes indices,
+                                  std::vector<Vantel::Color32> globalColorTable);
 };
 
 /// The GIF decoder, with the errors of one framework copy.

@@ -126,10 +126,16 @@ void SetApplicationExtension(ByteReader& reader, GifData& gif) {
     ReadSubBlocks(reader, app.m_appDataList);
 }
 
+/// An extension of a kind that GIF89a does not name: an application's own. A decoder passes over it.
+void SkipExtension(ByteReader& reader, GifData& /*gif*/) {
+    reader.Take(2);
+    while (const std::uint8_t size = reader.Byte()) reader.Take(size);
+}
+
 using Step = bool(ByteReader&, GifData&);
 using BlockReader = void(ByteReader&, GifData&);
 
-/// Null for a block of unknown kind.
+/// Null for a block that is neither an image nor an extension.
 BlockReader* ReaderOfNextBlock(const ByteReader& reader) {
     if (reader.Peek() == ImageSeparator) return SetImageBlock;
     if (reader.Peek() != ExtensionIntroducer) return nullptr;
@@ -138,7 +144,7 @@ BlockReader* ReaderOfNextBlock(const ByteReader& reader) {
         case GraphicControlLabel: return SetGraphicControlExtension;
         case CommentLabel: return SetCommentExtension;
         case ApplicationLabel: return SetApplicationExtension;
-        default: return nullptr;
+        default: return SkipExtension;
     }
 }
 

@@ -58,10 +58,27 @@ void Copy(Sequence sequence, std::uint8_t* out) {
     } while (done < sequence.length);
 }
 
-void Warn(const char* what, std::size_t position, int code, Dictionary dic) {
-    Log::Warning("{} bitDataIndex:{} lzwCodeSize:{} key:{} dic.Count:{}", what, position, dic.codeSize, code,
-                 dic.count);
-}
+/// Damaged data can hold a bad code in every few bits, so an image logs only its first few, and then how many more.
+class Warnings {
+public:
+    static constexpr int Logged = 3;
+
+    Warnings() = default;
+    Warnings(const Warnings&) = delete;
+    Warnings& operator=(const Warnings&) = delete;
+    ~Warnings() {
+        if (_count > Logged) Log::Warning("{} more codes of this image were not in the code table.", _count - Logged);
+    }
+
+    void Warn(const char* what, std::size_t position, int code, Dictionary dic) {
+        if (++_count > Logged) return;
+        Log::Warning("{} bitDataIndex:{} lzwCodeSize:{} key:{} dic.Count:{}", what, position, dic.codeSize, code,
+                     dic.count);
+    }
+
+private:
+    int _count = 0;
+};
 
 /// Fills `out` up to `end`, or as far as the data goes, and returns where it stopped.
 std::uint8_t* Decode(std::span<const std::uint8_t> data, int minimumCodeSize, std::uint8_t* out, std::uint8_t* end) {
@@ -70,6 +87,7 @@ std::uint8_t* Decode(std::span<const std::uint8_t> data, int minimumCodeSize, st
     Sequence* const entries = table.data();
     for (int code = 0; code < dic.clearCode; ++code) entries[code] = {&Literals[code], 1};
 
+    Warnings warnings;
     Sequence previous;
     for (std::size_t position = 0; position < data.size() * 8;) {
         const int code = Extension::GetNumeral(data, position, dic.codeSize);
@@ -80,12 +98,12 @@ std::uint8_t* Decode(std::span<const std::uint8_t> data, int minimumCodeSize, st
             continue;
         }
         if (code == dic.finishCode) {
-            Warn("early stop code.", position, code, dic);
+            warnings.Warn("early stop code.", position, code, dic);
             break;
         }
         const bool known = code < dic.count;
         if (!known && previous.length == 0) {
-            Warn("It is strange that come here.", position, code, dic);
+            warnings.Warn("It is strange that come here.", position, code, dic);
             position += dic.codeSize;
             continue;
         }
@@ -100,15 +118,13 @@ std::uint8_t* Decode(std::span<const std::uint8_t> data, int minimumCodeSize, st
         out += written.length;
         if (out == end) break;
 
-        if (previous.length != 0) entries[dic.count++] = {previous.start, previous.length + 1};
+        // A full table stays as it is, and the codes at 12 bits, until a clear code comes: an encoder may go on with
+        // it for as long as it likes.
+        if (previous.length != 0 && dic.count < MaxEntries)
+            entries[dic.count++] = {previous.start, previous.length + 1};
         previous = written;
         position += dic.codeSize;
-        if (dic.count < 1 << dic.codeSize) continue;
-        if (dic.codeSize < MaxCodeSize) {
-            ++dic.codeSize;
-        } else if (Extension::GetNumeral(data, position, MaxCodeSize) != dic.clearCode) {
-            dic = InitDictionary(minimumCodeSize);
-        }
+        if (dic.count >= 1 << dic.codeSize && dic.codeSize < MaxCodeSize) ++dic.codeSize;
     }
     return out;
 }

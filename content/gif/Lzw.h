@@ -10,8 +10,8 @@ namespace Pelmar::Common::Lzw {
 /// Whether GIF89a allows this minimum code size: 2 to 8.
 bool IsValidMinimumCodeSize(int lzwMinimumCodeSize);
 
-/// Exactly `needDataSize` palette indices; those that the data does not reach are 0. A full code table is reset
-/// whether or not a clear code follows. Throws `std::invalid_argument` for a code size that is not valid.
+/// Exactly `needDataSize` palette indices; those that the data does not reach are 0. A full code table is kept until a
+/// clear code comes. Throws `std::invalid_argument` for a code size that is not valid.
 std::vector<std::uint8_t> DecodeGifLZW(std::span<const std::uint8_t> compData, int lzwMinimumCodeSize,
                                        std::size_t needDataSize);
 

@@ -71,6 +71,14 @@ public:
     /// The body of the answer, whatever its status.
     virtual const Vantel::Bytes& Data() const = 0;
 
+    /// Whether `GetFile<T>` hands over without throwing: always after a failure, and for `Bytes` and a `TextAsset`. A
+    /// download that joined one in flight of the same URL has that one's kind.
+    template <class T>
+    bool HasFileOf() const {
+        return DownloadKindOf<T> == DownloadKind::Plain || !this->Success() ||
+               this->Finished().Kind() == DownloadKindOf<T>;
+    }
+
     /// As `Bytes` or a `TextAsset`, or as the `Texture`, `AudioClip` or `Bundle` that the download was made for.
     template <class T>
     Content<T> GetFile() const {

@@ -31,6 +31,7 @@ public:
         : _web(std::move(web)), _kind(kind) {}
 
     Vantel::WebRequest& Web() const { return *_web; }
+    DownloadKind Kind() const { return _kind; }
 
     /// The page to which the content host redirects a request for a missing file. Empty when it has none.
     void SetMissingFileUrl(std::string url) { _missingFileUrl = std::move(url); }

@@ -66,7 +66,7 @@ Routine Service<Copy>::Load() {
 template <class Copy>
 void Service<Copy>::Check() const {
     const SceneObject* root = &Object();
-    while (root->ParentObject()) root = root->ParentObject();
+    while (root->ParentObject()) root = root->ParentObject().Get();
     const auto components = root->GetComponentsInChildren<Component>(Inactive::Include);
 
     for (const RequireService<Copy>& required : Requirements()) {

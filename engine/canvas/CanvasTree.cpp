@@ -20,7 +20,7 @@ void ApplyGroup(const CanvasGroup& group, CanvasState& state) {
 
 CanvasState StateAbove(const SceneObject& root) {
     CanvasState state;
-    for (const SceneObject* object = root.ParentObject(); object; object = object->ParentObject()) {
+    for (const SceneObject* object = root.ParentObject().Get(); object; object = object->ParentObject().Get()) {
         const Handle<CanvasGroup> group = object->GetComponent<CanvasGroup>();
         if (group && group->Enabled()) ApplyGroup(*group, state);
     }

@@ -97,7 +97,7 @@ std::optional<Vec3> RectTransform::ScreenToWorld(Vec2 pixel) const {
 }
 
 Rect RectTransform::ParentRect() const {
-    const SceneObject* parent = Object().ParentObject();
+    const SceneObject* parent = Object().ParentObject().Get();
     const auto* rectangle = parent ? dynamic_cast<const RectTransform*>(&parent->GetTransform()) : nullptr;
     return rectangle ? rectangle->LocalRect() : Rect{};
 }

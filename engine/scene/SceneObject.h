@@ -79,10 +79,10 @@ public:
     }
 
     /// The live tree, for walks that call no game code; anything else goes through `Transform`. The parent of a
-    /// top-level object is the nameless root that stands for its scene, and only that has none.
+    /// top-level object is the nameless root that stands for its scene, and only that has none: its handle is empty.
     std::span<const std::unique_ptr<Component>> Components() const { return _components; }
     std::span<const std::unique_ptr<SceneObject>> ChildObjects() const { return _children; }
-    SceneObject* ParentObject() const { return _parent; }
+    Handle<SceneObject> ParentObject() const { return _parent; }
 
     /// Moves on whenever, here or below, something is moved, switched, added, removed or `Touch`ed, so that what is
     /// derived from a subtree (a canvas's layout) can tell that it is still good.

@@ -13,8 +13,8 @@ namespace {
 bool Matches(const SceneObject& object, const std::vector<std::string>& path) {
     if (!object.AnswersTo(path.back())) return false;
     auto wanted = path.rbegin() + 1;
-    for (const SceneObject* above = object.ParentObject(); above && wanted != path.rend();
-         above = above->ParentObject()) {
+    for (const SceneObject* above = object.ParentObject().Get(); above && wanted != path.rend();
+         above = above->ParentObject().Get()) {
         if (above->AnswersTo(*wanted)) ++wanted;
     }
     return wanted == path.rend();
@@ -47,14 +47,14 @@ SceneObject* FindNearest(SceneObject& from, std::string_view name, const std::fu
     // A root without a parent stands for the scene, and is nobody's to refer to.
     const auto usable = [&](SceneObject& object) { return object.ParentObject() && accept(object); };
     if (name == "." || name == "..") {
-        SceneObject* object = name == "." ? &from : from.ParentObject();
+        SceneObject* object = name == "." ? &from : from.ParentObject().Get();
         return object && usable(*object) ? object : nullptr;
     }
 
     const std::vector<std::string> path = Strings::Split(name, '/');
     const auto matches = [&](SceneObject& object) { return Matches(object, path) && usable(object); };
     const SceneObject* searched = nullptr;
-    for (SceneObject* top = &from; top; searched = std::exchange(top, top->ParentObject())) {
+    for (SceneObject* top = &from; top; searched = std::exchange(top, top->ParentObject().Get())) {
         if (SceneObject* found = FindShallowest(*top, searched, matches)) return found;
     }
     return nullptr;

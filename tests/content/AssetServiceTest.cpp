@@ -150,6 +150,22 @@ TEST_F(Fetch, ADownloadThatCannotBeStoredIsStillDelivered) {
     EXPECT_EQ(TakeLogged("InsufficientDiskSpace"), 1);
 }
 
+TEST_F(Fetch, APictureThatJoinsAPlainDownloadOfItsPathIsReadFromTheStoredCopy) {
+    Serve("/a.png", picture);
+    Got<Bytes> bytes;
+    Got<Texture> texture;
+    const RoutineHandle plain = Start(assets->GetBytes_Co("a.png", bytes.Callback()));
+    const RoutineHandle typed = Start(assets->GetTexture2D_Co("a.png", texture.Callback()));
+    Await(plain);
+    Await(typed);
+
+    EXPECT_THAT(server.Log(), ElementsAre("GET /a.png"));
+    EXPECT_EQ(bytes.result, picture);
+    ASSERT_EQ(texture.calls, 1);
+    EXPECT_FALSE(texture.error.WasThrown()) << texture.error.ErrorMsg();
+    EXPECT_EQ(texture.result->Pixels().At(2, 4), (Color32{1, 2, 3, 255}));
+}
+
 TEST_F(Fetch, ACallerThatIsStoppedMidDownloadLeavesNothingDangling) {
     server.Serve("/slow", {.body = "0123456789", .stalls = true});
     Got<Bytes> stopped;

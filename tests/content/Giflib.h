@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -98,6 +99,96 @@ inline Animation DitheredPhoto(int width, int height, int frames) {
         const int green = level(y / 23 + x / 97, 7);
         return (red * 7 + green) * 6 + level((x + y) / 59 - frame / 13, 6);
     });
+}
+
+/// A landscape as a camera takes it: sky, hills, foliage and sensor noise, reduced to 256 colours taken from the
+/// picture itself and error-diffused. Nearly every pixel starts a new sequence, so the code table fills and is cleared
+/// every few thousand pixels. Each frame pans the view a little; all share the palette of the first.
+inline Animation Photograph(int width, int height, int frames = 1) {
+    std::minstd_rand random(7);
+    const auto noise = [&] { return static_cast<float>(static_cast<int>(random() % 2001) - 1000) / 1000; };
+    // Value noise on a lattice, smoothed: the foliage and the clouds.
+    constexpr int Lattice = 64;
+    std::vector<float> lattice(Lattice * Lattice);
+    for (float& value : lattice) value = noise();
+    const auto smooth = [&](float x, float y) {
+        const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+        const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+        const auto at = [&](int i, int j) { return lattice[(j & (Lattice - 1)) * Lattice + (i & (Lattice - 1))]; };
+        const float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * fx;
+        const float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * fx;
+        return top + (bottom - top) * fy;
+    };
+    const auto texture = [&](float x, float y) {
+        return smooth(x / 53, y / 53) * 0.5f + smooth(x / 17, y / 17) * 0.3f + smooth(x / 5, y / 5) * 0.2f;
+    };
+    const auto paint = [&](int frame) {
+        std::vector<float> picture(static_cast<std::size_t>(width) * height * 3);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const float u = static_cast<float>(x + frame * 3), v = static_cast<float>(y);
+                const float horizon = static_cast<float>(height) * (0.45f + 0.08f * std::sin(u / 97));
+                float rgb[3];
+                if (v < horizon) {
+                    const float sky = v / horizon, cloud = std::max(0.0f, texture(u / 2, v)) * 0.6f;
+                    rgb[0] = 70 + 110 * sky + 150 * cloud, rgb[1] = 120 + 90 * sky + 140 * cloud;
+                    rgb[2] = 215 + 30 * sky + 40 * cloud;
+                } else {
+                    const float leaf = texture(u, v), depth = (v - horizon) / (static_cast<float>(height) - horizon);
+                    rgb[0] = 60 + 50 * leaf + 70 * depth, rgb[1] = 95 + 80 * leaf + 40 * depth;
+                    rgb[2] = 40 + 30 * leaf + 20 * depth;
+                }
+                float* pixel = &picture[(static_cast<std::size_t>(y) * width + x) * 3];
+                for (int c = 0; c < 3; ++c) pixel[c] = std::clamp(rgb[c] + 12 * noise(), 0.0f, 255.0f);
+            }
+        }
+        return picture;
+    };
+
+    // The palette: colours of the first frame, each looked up through a grid of 32 levels a channel.
+    std::vector<float> picture = paint(0);
+    std::vector<std::array<float, 3>> palette(256);
+    for (auto& colour : palette) {
+        const std::size_t at = random() % (static_cast<std::size_t>(width) * height);
+        for (int c = 0; c < 3; ++c) colour[c] = picture[at * 3 + c];
+    }
+    std::vector<std::uint8_t> nearest(32 * 32 * 32);
+    for (int cell = 0; cell < 32 * 32 * 32; ++cell) {
+        float best = 1e9f;
+        for (int i = 0; i < 256; ++i) {
+            float distance = 0;
+            for (int c = 0; c < 3; ++c) {
+                const float d = static_cast<float>((cell >> (10 - 5 * c) & 31) * 8 + 4) - palette[i][c];
+                distance += d * d;
+            }
+            if (distance < best) best = distance, nearest[cell] = static_cast<std::uint8_t>(i);
+        }
+    }
+
+    Animation animation{width, height, 256};
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame > 0) picture = paint(frame);
+        // Floyd and Steinberg's error diffusion.
+        Bytes& indices = animation.Frames.emplace_back(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                float* pixel = &picture[(static_cast<std::size_t>(y) * width + x) * 3];
+                int cell = 0;
+                for (int c = 0; c < 3; ++c) cell = cell << 5 | std::clamp(static_cast<int>(pixel[c]) / 8, 0, 31);
+                const std::uint8_t index = nearest[cell];
+                for (int c = 0; c < 3; ++c) {
+                    const float error = pixel[c] - palette[index][c];
+                    const auto spread = [&](int dx, int dy, float share) {
+                        if (x + dx < 0 || x + dx >= width || y + dy >= height) return;
+                        picture[(static_cast<std::size_t>(y + dy) * width + x + dx) * 3 + c] += error * share;
+                    };
+                    spread(1, 0, 7.0f / 16), spread(-1, 1, 3.0f / 16), spread(0, 1, 5.0f / 16), spread(1, 1, 1.0f / 16);
+                }
+                indices[static_cast<std::size_t>(y) * width + x] = index;
+            }
+        }
+    }
+    return animation;
 }
 
 /// A disc that moves over stripes: long sequences.

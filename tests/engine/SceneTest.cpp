@@ -148,6 +148,14 @@ children:
     EXPECT_NEAR(glm::distance(thing->Position(), {0, 0, 1}), 0, 1e-5);
 }
 
+TEST_F(SceneTest, OnlyTheRootOfAScenesTreeHasNoParentAndAskingForItsParentThrows) {
+    const Handle<SceneObject> top = SceneObject::Create("Top");
+    const Handle<SceneObject> root = top->ParentObject();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->ParentObject(), Handle<SceneObject>{});
+    EXPECT_THROW(root->ParentObject()->Name(), EmptyReference);
+}
+
 TEST_F(SceneTest, ScenesLoadSideBySideAndTakeTheirObjectsWithThem) {
     AddAsset("Base.yaml", "{type: Scene, children: [{name: Bridge}]}");
     AddAsset("Assets/Level.yaml", "{type: Scene, children: [{name: Floor}]}", "levels");

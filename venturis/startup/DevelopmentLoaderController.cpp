@@ -30,6 +30,7 @@ void DevelopmentLoaderController::OnDownloadFailed(const Pelmar::Error& error) {
 }
 
 void DevelopmentLoaderController::FillBar(float share) {
+    if (!_progress) return;
     _progress->SetAnchorMax({std::clamp(share, 0.0f, 1.0f), _progress->AnchorMax().y});
 }
 

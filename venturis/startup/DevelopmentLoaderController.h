@@ -23,7 +23,7 @@ private:
     void OnDownloadFailed(const Pelmar::Error& error) override;
     void FillBar(float share);
 
-    /// Its right anchor moves from 0 to 1.
+    /// Its right anchor moves from 0 to 1. Without one, the loader loads all the same.
     Vantel::Handle<Vantel::RectTransform> _progress;
     Vantel::RoutineHandle _loading;
 };

@@ -43,7 +43,7 @@ const Touch* PointerDispatcher::FollowedTouch() {
 
 void PointerDispatcher::Hover(const Handle<SceneObject>& object) {
     std::vector<Handle<SceneObject>> chain;
-    for (SceneObject* link = object.Get(); link; link = link->ParentObject()) chain.emplace_back(link);
+    for (SceneObject* link = object.Get(); link; link = link->ParentObject().Get()) chain.emplace_back(link);
     const std::vector<Handle<SceneObject>> before = std::exchange(_hovered, chain);
     for (const Handle<SceneObject>& link : before) {
         if (std::ranges::count(chain, link) == 0) Send(link, &IHoverHandler::HandleExit, _event);

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "content/gif/Flipreel.h"
 #include "content/gif/GifLimits.h"
 #include "content/gif/Lzw.h"
@@ -99,26 +101,87 @@ TEST_F(Gif, OddCodeStreamsFillExactlyTheBuffer) {
         EXPECT_EQ(Lzw::DecodeGifLZW(Pack(codes), 2, indices.size()), indices);
         if (warning) EXPECT_EQ(TakeLogged(warning), 1);
     }
+
+    // Codes that are not in the table, without end: a few are logged, then how many more there were.
+    std::vector<std::pair<int, int>> strange = {{4, 3}};
+    strange.insert(strange.end(), 10'000, {7, 3});
+    strange.insert(strange.end(), {{2, 3}, {0, 3}});
+    EXPECT_EQ(Lzw::DecodeGifLZW(Pack(strange), 2, 2), (Bytes{2, 0}));
+    EXPECT_EQ(TakeLogged("It is strange that come here."), 3);
+    EXPECT_EQ(TakeLogged("9997 more codes of this image were not in the code table."), 1);
     EXPECT_EQ(Extension::GetNumeral(Bytes{0xF0}, 6, 5), 3);
     EXPECT_EQ(Extension::GetNumeral(Bytes(9, 1), 0, 33), 0);
     EXPECT_EQ(TakeLogged("must be at most 32 bits long."), 1);
 }
 
-TEST_F(Gif, AFullTableIsResetEvenWithoutAClearCode) {
-    std::vector<std::pair<int, int>> codes = {{1, 9}};
-    for (unsigned entries = 258; entries < 4096; ++entries) codes.emplace_back(1, std::bit_width(entries));
-    const std::size_t filled = codes.size();
-    codes.insert(codes.end(), {{2, 9}, {258, 9}});
-    const Bytes indices = Lzw::DecodeGifLZW(Pack(codes), 8, filled + 3);
-    EXPECT_THAT(std::span(indices).last(4), ElementsAre(1, 2, 1, 2));
+/// An LZW encoder of 8-bit indices that goes on with a full code table for `deferred` codes before it clears it.
+Bytes EncodeDeferringTheClear(const Bytes& indices, int deferred) {
+    constexpr int ClearCode = 256, FirstFree = 258, Full = 4096;
+    std::vector<std::pair<int, int>> codes;
+    std::map<std::pair<int, int>, int> table;
+    int size = 9, next = FirstFree, sinceFull = 0;
+    const auto emit = [&](int code) {
+        codes.emplace_back(code, size);
+        if (next >= 1 << size && size < 12) ++size;
+    };
+    emit(ClearCode);
+    int prefix = indices.at(0);
+    for (std::size_t i = 1; i < indices.size(); ++i) {
+        if (const auto known = table.find({prefix, indices[i]}); known != table.end()) {
+            prefix = known->second;
+            continue;
+        }
+        emit(prefix);
+        if (next < Full) {
+            table[{prefix, indices[i]}] = next++;
+        } else if (++sinceFull == deferred) {
+            emit(ClearCode);
+            table.clear();
+            size = 9, next = FirstFree, sinceFull = 0;
+        }
+        prefix = indices[i];
+    }
+    emit(prefix);
+    emit(ClearCode + 1);
+    return Pack(codes);
+}
+
+TEST_F(Gif, AFullTableIsKeptUntilAClearCodeComes) {
+    const Giflib::Animation picture = Giflib::DitheredPhoto(125, 80, 1);
+    const Bytes& indices = picture.Frames[0];
+    const Bytes data = EncodeDeferringTheClear(indices, 1500);
+
+    // The same stream as a file, which giflib reads as well.
+    std::string file = "GIF89a\x7D\0\x50\0\xF7\0\0"s;
+    for (int i = 0; i < 256; ++i) file += {char(i), char(255 - i), '\7'};
+    file += ",\0\0\0\0\x7D\0\x50\0\0\x08"s;
+    for (std::size_t at = 0; at < data.size(); at += 255) {
+        const std::size_t size = std::min<std::size_t>(255, data.size() - at);
+        file += char(size);
+        file.append(data.begin() + static_cast<std::ptrdiff_t>(at),
+                    data.begin() + static_cast<std::ptrdiff_t>(at + size));
+    }
+    file += "\0;"s;
+    ASSERT_EQ(Giflib::Decode(ToBytes(file)).at(0), indices);
+
+    EXPECT_EQ(Decode(ToBytes(file)).ErrorType, ErrorType::None);
+    const Pixmap& pixels = textures.at(0)->Pixels();
+    std::size_t right = 0;
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        const auto [x, y] = std::pair(int(i % 125), int(79 - i / 125));
+        right += pixels.At(x, y) == Color32{indices[i], std::uint8_t(255 - indices[i]), 7, 255};
+    }
+    EXPECT_EQ(right, indices.size());
 }
 
 TEST_F(Gif, ExtensionsAreParsedAndKept) {
     const std::string control = "!\xF9\4\x09\x0A\1\5\0"s;
     const std::string applications = "!\xFF\13FIRSTAPP1.0\1a\0!\xFF\13OTHERAPP2.0\2bc\0"s;
     const std::string texts = "!\xFE\2hi\0!\1\14............\2ho\0"s;
+    const std::string unknown = "!\2\3abc\1d\0"s;
     Flipreel::GifData gif;
-    ASSERT_TRUE(Flipreel::SetGifData(File(control + applications + texts + Image), gif));
+    ASSERT_TRUE(Flipreel::SetGifData(File(control + applications + unknown + texts + Image), gif));
+    EXPECT_EQ(gif.m_imageBlockList.size(), 1u);
 
     const auto& parsed = gif.m_graphicCtrlExList.at(0);
     EXPECT_EQ(std::tuple(parsed.m_disposalMethod, parsed.m_transparentColorFlag, parsed.m_delayTime),
@@ -146,7 +209,8 @@ TEST_F(Gif, WhatCannotBeDecodedWithinTheLimitsIsBadGIF) {
         {{}, "bytes is nothing."},
         {patched(0, "PNG"), "This is not GIF image."},
         {patched(3, "90a"), "GIF version error."},
-        {File("!\2"), "Infinite loop error."},
+        {File("\x55"), "Infinite loop error."},
+        {File("!\2\3ab"), "The data ends too early."},
         {File(Image.substr(0, 12)), "The data ends too early."},
     };
     for (const auto& [file, logged] : unparsable) {
@@ -181,8 +245,12 @@ TEST_F(Gif, AllDecodesTogetherKeepToTheBoundOnWorkers) {
         assets->StartRoutine(Flipreel::Co_GetGIFTextures(assets, Giflib::Encode(animation), check));
 
     // Each worker has one routine that waits for it.
-    EXPECT_EQ(RoutineCount(), idle + Decodes + Common::GifLimits::MaxWorkers);
-    EXPECT_TRUE(RunUntil([&] { return completed == Decodes; }));
+    int most = 0;
+    EXPECT_TRUE(RunUntil([&] {
+        most = std::max(most, RoutineCount() - idle - Decodes);
+        return completed == Decodes;
+    }));
+    EXPECT_EQ(most, Common::GifLimits::MaxWorkers);
 }
 
 TEST_F(Gif, ASavedFrameCacheFileStandsInForTheGif) {

@@ -78,6 +78,13 @@ TEST_F(DevelopmentLoaderTest, AMissingFileIsFetchedAndAFailedDownloadTriedAgainA
     EXPECT_EQ(TakeLogged("Using cached asset: android/art.vantel3d"), 1);
 }
 
+TEST_F(DevelopmentLoaderTest, WithoutItsBarTheLoaderLoadsAllTheSame) {
+    StoreBundle();
+    server.Serve("/notes.txt", {"hello"});
+    StartLoader("Pelmar.Services", "DevelopmentLoaderController");
+    ExpectHandOver();
+}
+
 TEST_F(DevelopmentLoaderTest, TheTwinWaitsForTheNetworkBeforeAllElse) {
     StoreBundle();
     server.Serve("/notes.txt", {"hello"});
