@@ -73,6 +73,10 @@ Whole WholeOf(const JsonValue& value) {
 
 JsonValue::JsonValue(List list) : _value(std::make_shared<List>(std::move(list))) {}
 
+JsonValue::JsonValue(ListRef list) {
+    if (list) _value = std::move(list);
+}
+
 JsonValue::JsonValue(ObjectRef object) {
     if (object) _value = std::move(object);
 }

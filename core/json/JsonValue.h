@@ -44,6 +44,8 @@ public:
     JsonValue(std::string value) : _value(std::move(value)) {}
     JsonValue(List list);
     /// An empty reference gives null.
+    JsonValue(ListRef list);
+    /// An empty reference gives null.
     JsonValue(ObjectRef object);
     JsonValue(const std::vector<std::string>& texts);
 
