@@ -56,6 +56,7 @@ TEST_F(AnalyticsTest, ItNeedsConsentAndTheLatestCallWinsOnce) {
     const auto service = Make("Pelmar.Services.VantelAnalyticsService:")->GetComponent<Services::AnalyticsService>();
     service->EnableAnalytics(true);
     EXPECT_EQ(TakeLogged("without consent"), 1);
+    EXPECT_EQ(service->GetUserId(), std::nullopt);
 
     AnalyticsConsent::Set(true);
     for (const bool enable : {true, true, false, true}) service->EnableAnalytics(enable);
@@ -76,6 +77,8 @@ TEST_F(AnalyticsTest, ADisablingOvertakesAnEnablingThatIsStillResolving) {
 }
 
 TEST_F(AnalyticsTest, EventsAreCleanedTimedAndGivenTheGlobalParameters) {
+    // A language that writes a decimal comma changes nothing.
+    Language::SetCurrent("de-de");
     const auto service = Enabled("Pelmar.Services.VantelAnalyticsService:");
     service->TimedEventStart("Öffne - Seite\u00A02.x/!", "page");
     RunFor(1.5f);
