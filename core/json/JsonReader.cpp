@@ -161,7 +161,8 @@ JsonValue::ObjectRef JsonReader::Parse(std::string_view text) {
 }
 
 void JsonReader::EatWhitespace() {
-    while (!AtEnd() && WhiteSpace.Holds(PeekChar())) ++_next;
+    // White space all lies at or below the blank, and most characters above it.
+    while (!AtEnd() && static_cast<unsigned char>(PeekChar()) <= ' ' && WhiteSpace.Holds(PeekChar())) ++_next;
 }
 
 std::string_view JsonReader::NextWord() {
@@ -236,7 +237,7 @@ bool JsonReader::ParseMembers() {
         std::string key = ParseString();
         if (NextToken() != Token::Colon) return false;
         ++_next;
-        _members.push_back({std::move(key), ParseValue()});
+        _members.emplace_back(std::move(key), ParseValue());
     }
     return true;
 }
@@ -255,24 +256,25 @@ JsonValue JsonReader::ParseArray() {
     JsonValue list;
     if (token == Token::SquaredClose) {
         const auto elements = std::span(_elements).subspan(first);
-        list = std::allocate_shared<JsonValue::List>(JsonArena<JsonValue::List>(_arena),
-                                                     std::make_move_iterator(elements.begin()),
-                                                     std::make_move_iterator(elements.end()));
+        list = std::allocate_shared<JsonValue::List>(
+            JsonArena<JsonValue::List>(_arena), std::make_move_iterator(elements.begin()),
+            std::make_move_iterator(elements.end()), std::pmr::polymorphic_allocator<JsonValue>(_arena.memory.get()));
     }
     _elements.resize(first);
     return list;
 }
 
 JsonValue JsonReader::ParseNumber() {
-    if (const std::optional<JsonValue> plain = ParsePlainNumber()) return *plain;
+    if (JsonValue plain; ParsePlainNumber(plain)) return plain;
     const std::string_view word = NextWord();
     if (std::ranges::any_of(word, [](char c) { return FloatMark.Holds(c); })) return DoubleOf(word);
     return WholeOf(word);
 }
 
 // The usual numbers, -12, 0.25 or 1.5e-3, read in one pass. A double whose digits fit 53 bits, scaled by a power of ten
-// that is itself exact, takes one division or multiplication, and so is rounded once, as the full conversion would.
-std::optional<JsonValue> JsonReader::ParsePlainNumber() {
+// that is itself exact, takes one division or multiplication, and so is rounded once, as the full conversion would;
+// any other double of that form takes the full conversion, and anything else is left to the word's rules.
+bool JsonReader::ParsePlainNumber(JsonValue& number) {
     const char* next = _next;
     const bool negative = *next == '-';
     next += negative;
@@ -286,14 +288,14 @@ std::optional<JsonValue> JsonReader::ParsePlainNumber() {
         return static_cast<int>(next - start);
     };
 
-    if (takeDigits() == 0) return std::nullopt;
+    if (takeDigits() == 0) return false;
     int power = 0;
     bool isWhole = true;
     if (next != _end && *next == '.') {
         ++next;
         isWhole = false;
         power = -takeDigits();
-        if (power == 0) return std::nullopt;
+        if (power == 0) return false;
     }
     if (next != _end && (*next == 'e' || *next == 'E')) {
         ++next;
@@ -303,21 +305,27 @@ std::optional<JsonValue> JsonReader::ParsePlainNumber() {
         int exponent = 0;
         const char* start = next;
         for (; next != _end && IsDigit(*next) && next - start < 3; ++next) exponent = 10 * exponent + (*next - '0');
-        if (next == start || (next != _end && IsDigit(*next))) return std::nullopt;
+        if (next == start || (next != _end && IsDigit(*next))) return false;
         power += below ? -exponent : exponent;
     }
-    if ((next != _end && !WordBreak.Holds(*next)) || digits >= SafeDigits) return std::nullopt;
+    if ((next != _end && !WordBreak.Holds(*next)) || digits >= SafeDigits) return false;
 
     if (isWhole) {
         _next = next;
         const auto whole = static_cast<std::int64_t>(mantissa);
-        return negative ? -whole : whole;
+        number = negative ? -whole : whole;
+        return true;
     }
-    if (mantissa > LargestExactMantissa || power < -LargestExactPower || power > LargestExactPower) return std::nullopt;
+    const std::string_view word(_next, next);
     _next = next;
-    double number = static_cast<double>(mantissa);
-    number = power < 0 ? number / PowersOfTen[-power] : number * PowersOfTen[power];
-    return negative ? -number : number;
+    if (mantissa > LargestExactMantissa || power < -LargestExactPower || power > LargestExactPower) {
+        number = DoubleOf(word);
+        return true;
+    }
+    double value = static_cast<double>(mantissa);
+    value = power < 0 ? value / PowersOfTen[-power] : value * PowersOfTen[power];
+    number = negative ? -value : value;
+    return true;
 }
 
 std::string JsonReader::ParseString() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,8 +59,8 @@ private:
     bool ParseMembers();
     JsonValue ParseArray();
     JsonValue ParseNumber();
-    /// Takes the number only where it reads without the full conversion.
-    std::optional<JsonValue> ParsePlainNumber();
+    /// Takes the number only where it reads without the full conversion. Answers whether it did.
+    bool ParsePlainNumber(JsonValue& number);
     std::string ParseString();
     void ParseEscape(std::string& text);
     std::string ParseCodeUnits();
