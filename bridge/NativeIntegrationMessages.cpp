@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include "bridge/NativeIntegration.h"
 #include "engine/java/Java.h"
 #include "engine/reflect/Records.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Workers.h"
 #include "engine/scene/Scenes.h"
@@ -42,12 +45,15 @@ void NativeIntegration::OnStep() {
 
 void NativeIntegration::Deliver(const std::string& json) {
     if (!OnNativeMessage.HasListeners()) return;
+    // An exception carries no stack trace. In its place the log names the exception's type and the step that threw.
+    std::string step = "while decoding the message";
     try {
-        OnNativeMessage.Raise(Records::FromJson<NativeMessage>(json).type, json);
+        const std::string type = Records::FromJson<NativeMessage>(json).type;
+        step = fmt::format("by a handler of the message [{}]", type);
+        OnNativeMessage.Raise(type, json);
     } catch (const std::exception& error) {
         Log::Error("Attempting to decode incoming native JSON data but unable to deserialize.");
-        // An exception carries no stack trace, so where it was caught stands in for one.
-        Log::Error("{}\n{}", error.what(), "at NativeIntegration::OnNativeMessage");
+        Log::Error("{}\n{} thrown {}", error.what(), TypeName(typeid(error)), step);
     }
 }
 

@@ -38,6 +38,7 @@ struct AnalyticsParameter_Name : AnalyticsParameter {
     explicit AnalyticsParameter_Name(std::optional<std::string> name) : AnalyticsParameter("Name", std::move(name)) {}
 };
 
+/// Seconds with two decimals after a point, whatever the device's language, like every number that leaves the app.
 struct AnalyticsParameter_Duration : AnalyticsParameter {
     explicit AnalyticsParameter_Duration(float seconds);
 };

@@ -90,8 +90,8 @@ namespace Pelmar::Services {
 /// Refuses to be enabled without `AnalyticsConsent`, and hears of its changes whether it is enabled or not.
 class AnalyticsService : public Common::AnalyticsService<HostCopy> {
 public:
-    /// Throws before the first enabling.
-    const std::string& GetUserId() const { return UserID.value().Value.value(); }
+    /// None before the first enabling has resolved it.
+    std::optional<std::string> GetUserId() const { return UserID ? UserID->Value : std::nullopt; }
 
     virtual void DeleteCollectedData() = 0;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include "bridge/consent/GDPREntry.h"
 #include "core/HostCopy.h"
 
@@ -32,6 +34,7 @@ protected:
     std::string Encode(std::int64_t decisecondsSinceEpoch) const;
     /// Adds 1 to 8 zeros, up to the next whole byte of the string.
     static ConsentBits Padded(ConsentBits vendorSection);
+    int MaxVendorId() const { return _maxVendorId; }
 
 private:
     ConsentBits GetLanguageCodeBits() const;
@@ -59,7 +62,14 @@ public:
     explicit ConsentByBitfield(const typename Encoder::Json& json)
         : Encoder(ConsentEncoding::Bitfield, json), _bitfield(json.ToString("bitfield")) {}
 
+    /// Throws `std::out_of_range` unless there is one bit for each vendor up to the largest id: a shorter field would
+    /// leave the string short of its layout, and a longer one would drop vendors.
     ConsentBits GetConsentInfo() const override {
+        if (std::ssize(_bitfield) != this->MaxVendorId()) {
+            throw std::out_of_range(
+                fmt::format("The consent bitfield holds {} vendors, and the largest vendor id is {}", _bitfield.size(),
+                            this->MaxVendorId()));
+        }
         ConsentBits bits;
         for (const char vendor : _bitfield) bits.push_back(vendor == '1');
         return this->Padded(std::move(bits));
@@ -85,7 +95,7 @@ public:
     explicit ConsentByEntry(const typename Encoder::Json& json)
         : Encoder(ConsentEncoding::Range, json), _defaultConsent(json.ToBoolean("default-consent")) {
         for (const auto& entry : json.template ToArray<typename Encoder::Json>("entries")) {
-            if (auto parsed = GDPR_IAB_Entry::Parse(entry, Encoder::EntryNulls)) _entries.push_back(std::move(parsed));
+            if (auto parsed = GDPR_IAB_Entry::Parse(entry)) _entries.push_back(std::move(parsed));
         }
     }
 

@@ -33,8 +33,6 @@ public:
     /// Throws `NotSupported`.
     void Update() override;
 
-    static constexpr auto EntryNulls = GDPR_IAB_Entry::Nulls::AsZero;
-
 protected:
     using ConsentEncoder::ConsentEncoder;
 };

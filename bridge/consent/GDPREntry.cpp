@@ -6,11 +6,12 @@ using namespace Vantel;
 
 namespace Pelmar {
 
-Shared<GDPR_IAB_Entry> GDPR_IAB_Entry::Parse(const Common::JsonDocument& json, Nulls nulls) {
+Shared<GDPR_IAB_Entry> GDPR_IAB_Entry::Parse(const Common::JsonDocument& json) {
     constexpr int Absent = -1;
+    // A null would otherwise read as vendor 0, and turn a range into a single vendor who does not exist.
     const auto read = [&](std::string_view key) {
         const Common::JsonValue* value = json.Fields().Find(key);
-        return !value || (value->IsNull() && nulls == Nulls::AsAbsent) ? Absent : value->ToInt();
+        return !value || value->IsNull() ? Absent : value->ToInt();
     };
 
     if (read("id") != Absent) return MakeShared<GDPR_IAB_EntrySingle>(read("id"));

@@ -11,11 +11,9 @@ enum class GDPR_IAB_EntryType { Single, Range };
 /// In the range encoding, the vendors whose consent is not the default one.
 class GDPR_IAB_Entry {
 public:
-    /// Whether a key whose value is null reads as 0 or as absent.
-    enum class Nulls { AsZero, AsAbsent };
-
-    /// Reads `{"id": n}` or `{"start": a, "end": b}`. Anything else is logged, and gives none.
-    static Vantel::Shared<GDPR_IAB_Entry> Parse(const Common::JsonDocument& json, Nulls nulls = Nulls::AsZero);
+    /// Reads `{"id": n}` or `{"start": a, "end": b}`, where a key that holds null counts as absent. Anything else is
+    /// logged, and gives none.
+    static Vantel::Shared<GDPR_IAB_Entry> Parse(const Common::JsonDocument& json);
 
     virtual ~GDPR_IAB_Entry() = default;
     virtual Common::ConsentBits ToBits() const = 0;

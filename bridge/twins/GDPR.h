@@ -14,8 +14,6 @@ public:
     std::string Generate() const { return Encode(Created); }
     operator std::string() const { return Generate(); }
 
-    static constexpr auto EntryNulls = GDPR_IAB_Entry::Nulls::AsAbsent;
-
 protected:
     using ConsentEncoder::ConsentEncoder;
 

@@ -12,7 +12,8 @@ namespace {
 
 JsonValue::ObjectRef ParseWithComments(std::string_view text) {
     // Most texts have no comment, and need no copy.
-    return text.find("//") == text.npos ? JsonReader::Parse(text) : JsonReader::Parse(JsonReader::RemoveComments(text));
+    return JsonReader::HoldsComment(text) ? JsonReader::Parse(JsonReader::RemoveComments(text))
+                                          : JsonReader::Parse(text);
 }
 
 } // namespace

@@ -16,7 +16,13 @@ std::uint32_t HashOf(std::string_view key) {
 
 JsonFields::JsonFields(std::span<Field> fields, std::pmr::memory_resource& memory) : _fields(&memory) {
     _fields.reserve(fields.size());
-    for (Field& field : fields) Set(std::move(field.Key), std::move(field.Value));
+    for (Field& field : fields) {
+        if (const size_t position = Place(field.Key)) {
+            _fields[position - 1].Value = std::move(field.Value);
+        } else {
+            _fields.push_back(std::move(field));
+        }
+    }
 }
 
 const JsonValue* JsonFields::Find(std::string_view key) const {
@@ -25,23 +31,24 @@ const JsonValue* JsonFields::Find(std::string_view key) const {
 }
 
 void JsonFields::Set(std::string key, JsonValue value) {
-    if (_fields.size() >= LongestScan && 2 * _fields.size() >= _index.size()) GrowIndex();
-
-    size_t position = 0;
-    if (_index.empty()) {
-        position = Scan(key);
-    } else {
-        const std::uint32_t hash = HashOf(key);
-        Slot& slot = _index[Probe(key, hash)];
-        position = slot.Position;
-        if (!position) slot = {hash, static_cast<std::uint32_t>(_fields.size() + 1)};
-    }
-
-    if (position) {
+    if (const size_t position = Place(key)) {
         _fields[position - 1].Value = std::move(value);
     } else {
         _fields.push_back({std::move(key), std::move(value)});
     }
+}
+
+size_t JsonFields::Place(std::string_view key) {
+    if (_fields.size() >= LongestScan && 2 * _fields.size() >= _index.size()) GrowIndex();
+    if (_index.empty()) return Scan(key);
+
+    const std::uint32_t hash = HashOf(key);
+    Slot& slot = _index[Probe(key, hash)];
+    if (!slot.Position) {
+        slot = {hash, static_cast<std::uint32_t>(_fields.size() + 1)};
+        return 0;
+    }
+    return slot.Position;
 }
 
 size_t JsonFields::Scan(std::string_view key) const {

@@ -40,6 +40,8 @@ private:
         std::uint32_t Position = 0;
     };
 
+    /// The position of the key, plus one; else zero, and the index then expects the key to be appended.
+    size_t Place(std::string_view key);
     size_t Scan(std::string_view key) const;
     /// The slot that holds the key, or the free one where it belongs.
     size_t Probe(std::string_view key, std::uint32_t hash) const;

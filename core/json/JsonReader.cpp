@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -25,20 +29,89 @@ private:
 
 constexpr CharacterSet WhiteSpace{" \t\n\r"};
 constexpr CharacterSet WordBreak{" \t\n\r{}[],:\""};
-constexpr CharacterSet StringBreak{"\"\\"};
 constexpr CharacterSet FloatMark{".eE"};
 constexpr std::ptrdiff_t EscapeDigits = 4;
-constexpr size_t FirstListCapacity = 4;
 /// Enough for a text of small objects to fit one block. What stays unused is never touched.
 constexpr size_t ArenaBytesPerCharacter = 8;
 constexpr size_t LongestTextForOneBlock = 2 << 20;
 
-/// Zero unless the whole word reads.
-template <class Number>
-Number NumberOrZero(std::string_view word) {
-    Number number{};
+constexpr std::uint64_t LargestExactMantissa = std::uint64_t{1} << 53;
+/// Every power of ten up to here is a double exactly.
+constexpr int LargestExactPower = 22;
+constexpr std::array<double, LargestExactPower + 1> PowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+/// Fewer digits than this cannot overflow 64 bits.
+constexpr int SafeDigits = 19;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// The first double quote or backslash, looked for eight characters at a time.
+const char* FindStringBreak(const char* next, const char* end) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Highs = 0x8080808080808080;
+    constexpr auto zeroBytes = [](std::uint64_t word) { return (word - Ones) & ~word & Highs; };
+
+    for (; end - next >= 8; next += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, next, sizeof word);
+        // The lowest byte marked is always a true match: a false one only ever stands above a true one.
+        const std::uint64_t found = zeroBytes(word ^ (Ones * '"')) | zeroBytes(word ^ (Ones * '\\'));
+        if (found) return next + std::countr_zero(found) / 8;
+    }
+    while (next != end && *next != '"' && *next != '\\') ++next;
+    return next;
+}
+
+/// For a word that reads as a number too large or too small for a double: the largest finite double of its sign, or a
+/// zero of its sign.
+double BeyondRange(std::string_view word) {
+    const bool negative = word.starts_with('-');
+    const size_t mark = std::min(word.find_first_of("eE"), word.size());
+    const std::string_view mantissa = word.substr(negative, mark - negative);
+
+    // Where the first significant digit stands, as a power of ten, before the exponent.
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_not_of("0.");
+    std::int64_t magnitude =
+        first < point ? static_cast<std::int64_t>(point - first) : -static_cast<std::int64_t>(first - point - 1);
+
+    std::string_view exponent = word.substr(std::min(mark + 1, word.size()));
+    if (exponent.starts_with('+')) exponent.remove_prefix(1);
+    std::int64_t power = 0;
+    if (!exponent.empty() &&
+        std::from_chars(exponent.data(), exponent.data() + exponent.size(), power).ec != std::errc{}) {
+        // Too many digits for 64 bits, and so far beyond either end.
+        power = exponent.starts_with('-') ? std::numeric_limits<std::int64_t>::min() / 2
+                                          : std::numeric_limits<std::int64_t>::max() / 2;
+    }
+    magnitude += power;
+
+    const double limit = magnitude > 0 ? std::numeric_limits<double>::max() : 0.0;
+    return negative ? -limit : limit;
+}
+
+/// A number with a point or an exponent. Zero unless the whole word reads.
+double DoubleOf(std::string_view word) {
+    double number = 0;
     const char* end = word.data() + word.size();
-    return std::from_chars(word.data(), end, number).ptr == end && std::isfinite(number) ? number : 0;
+    const auto [stop, error] = std::from_chars(word.data(), end, number);
+    if (stop != end) return 0;
+    if (error == std::errc::result_out_of_range) return BeyondRange(word);
+    return error == std::errc{} && std::isfinite(number) ? number : 0;
+}
+
+/// A whole number, or a double where it needs more than 64 bits. Zero unless the whole word reads.
+JsonValue WholeOf(std::string_view word) {
+    std::int64_t number = 0;
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, number);
+    if (stop != end) return std::int64_t{0};
+    if (error == std::errc::result_out_of_range) return DoubleOf(word);
+    return error == std::errc{} ? number : 0;
 }
 
 } // namespace
@@ -48,9 +121,7 @@ JsonReader::JsonReader(std::string_view text)
       _end(text.data() + text.size()),
       _arena(ArenaBytesPerCharacter * std::clamp<size_t>(text.size(), 1, LongestTextForOneBlock)) {}
 
-std::string JsonReader::RemoveComments(std::string_view text) {
-    std::string kept;
-    size_t keptUpTo = 0;
+size_t JsonReader::FirstComment(std::string_view text) {
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '"') {
@@ -58,11 +129,28 @@ std::string JsonReader::RemoveComments(std::string_view text) {
         } else if (inString) {
             if (text[i] == '\\') ++i;
         } else if (text.substr(i).starts_with("//") && (i == 0 || text[i - 1] != ':')) {
-            kept += text.substr(keptUpTo, i - keptUpTo);
-            i = keptUpTo = std::min(text.find('\n', i), text.size());
+            return i;
         }
     }
-    kept += text.substr(keptUpTo);
+    return text.npos;
+}
+
+bool JsonReader::HoldsComment(std::string_view text) {
+    // The slashes of a URL follow a colon, and so need no look at what is a string.
+    for (size_t slashes = text.find("//"); slashes != text.npos; slashes = text.find("//", slashes + 2)) {
+        if (slashes == 0 || text[slashes - 1] != ':') return FirstComment(text) != text.npos;
+    }
+    return false;
+}
+
+std::string JsonReader::RemoveComments(std::string_view text) {
+    std::string kept;
+    for (size_t comment = FirstComment(text); comment != text.npos; comment = FirstComment(text)) {
+        kept += text.substr(0, comment);
+        // The line feed stays, and the search goes on from it.
+        text.remove_prefix(std::min(text.find('\n', comment), text.size()));
+    }
+    kept += text;
     return kept;
 }
 
@@ -73,7 +161,8 @@ JsonValue::ObjectRef JsonReader::Parse(std::string_view text) {
 }
 
 void JsonReader::EatWhitespace() {
-    while (!AtEnd() && WhiteSpace.Holds(PeekChar())) ++_next;
+    // White space all lies at or below the blank, and most characters above it.
+    while (!AtEnd() && static_cast<unsigned char>(PeekChar()) <= ' ' && WhiteSpace.Holds(PeekChar())) ++_next;
 }
 
 std::string_view JsonReader::NextWord() {
@@ -148,35 +237,101 @@ bool JsonReader::ParseMembers() {
         std::string key = ParseString();
         if (NextToken() != Token::Colon) return false;
         ++_next;
-        _members.push_back({std::move(key), ParseValue()});
+        _members.emplace_back(std::move(key), ParseValue());
     }
     return true;
 }
 
 JsonValue JsonReader::ParseArray() {
-    JsonValue::List list;
-    for (Token token = NextToken(); token != Token::SquaredClose; token = NextToken()) {
-        if (token == Token::None) return nullptr;
+    const size_t first = _elements.size();
+    Token token = NextToken();
+    for (; token != Token::SquaredClose && token != Token::None; token = NextToken()) {
         if (token == Token::Colon) {
             ++_next;
         } else if (token != Token::Comma) {
-            list.reserve(FirstListCapacity);
-            list.push_back(ParseByToken(token));
+            _elements.push_back(ParseByToken(token));
         }
     }
+
+    JsonValue list;
+    if (token == Token::SquaredClose) {
+        const auto elements = std::span(_elements).subspan(first);
+        list = std::allocate_shared<JsonValue::List>(
+            JsonArena<JsonValue::List>(_arena), std::make_move_iterator(elements.begin()),
+            std::make_move_iterator(elements.end()), std::pmr::polymorphic_allocator<JsonValue>(_arena.memory.get()));
+    }
+    _elements.resize(first);
     return list;
 }
 
 JsonValue JsonReader::ParseNumber() {
+    if (JsonValue plain; ParsePlainNumber(plain)) return plain;
     const std::string_view word = NextWord();
-    if (std::ranges::any_of(word, [](char c) { return FloatMark.Holds(c); })) return NumberOrZero<double>(word);
-    return NumberOrZero<std::int64_t>(word);
+    if (std::ranges::any_of(word, [](char c) { return FloatMark.Holds(c); })) return DoubleOf(word);
+    return WholeOf(word);
+}
+
+// The usual numbers, -12, 0.25 or 1.5e-3, read in one pass. A double whose digits fit 53 bits, scaled by a power of ten
+// that is itself exact, takes one division or multiplication, and so is rounded once, as the full conversion would;
+// any other double of that form takes the full conversion, and anything else is left to the word's rules.
+bool JsonReader::ParsePlainNumber(JsonValue& number) {
+    const char* next = _next;
+    const bool negative = *next == '-';
+    next += negative;
+
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    const auto takeDigits = [&] {
+        const char* start = next;
+        for (; next != _end && IsDigit(*next); ++next) mantissa = 10 * mantissa + (*next - '0');
+        digits += static_cast<int>(next - start);
+        return static_cast<int>(next - start);
+    };
+
+    if (takeDigits() == 0) return false;
+    int power = 0;
+    bool isWhole = true;
+    if (next != _end && *next == '.') {
+        ++next;
+        isWhole = false;
+        power = -takeDigits();
+        if (power == 0) return false;
+    }
+    if (next != _end && (*next == 'e' || *next == 'E')) {
+        ++next;
+        isWhole = false;
+        const bool below = next != _end && *next == '-';
+        if (next != _end && (*next == '-' || *next == '+')) ++next;
+        int exponent = 0;
+        const char* start = next;
+        for (; next != _end && IsDigit(*next) && next - start < 3; ++next) exponent = 10 * exponent + (*next - '0');
+        if (next == start || (next != _end && IsDigit(*next))) return false;
+        power += below ? -exponent : exponent;
+    }
+    if ((next != _end && !WordBreak.Holds(*next)) || digits >= SafeDigits) return false;
+
+    if (isWhole) {
+        _next = next;
+        const auto whole = static_cast<std::int64_t>(mantissa);
+        number = negative ? -whole : whole;
+        return true;
+    }
+    const std::string_view word(_next, next);
+    _next = next;
+    if (mantissa > LargestExactMantissa || power < -LargestExactPower || power > LargestExactPower) {
+        number = DoubleOf(word);
+        return true;
+    }
+    double value = static_cast<double>(mantissa);
+    value = power < 0 ? value / PowersOfTen[-power] : value * PowersOfTen[power];
+    number = negative ? -value : value;
+    return true;
 }
 
 std::string JsonReader::ParseString() {
     const auto plainRun = [this] {
         const char* start = _next;
-        _next = std::find_if(_next, _end, [](char c) { return StringBreak.Holds(c); });
+        _next = FindStringBreak(_next, _end);
         return std::string_view(start, _next);
     };
 

@@ -16,6 +16,8 @@ public:
 
     /// The text without its line comments. Two slashes inside a string, or directly after a colon, start none.
     static std::string RemoveComments(std::string_view text);
+    /// Whether `RemoveComments` would change the text. Quick for a text without two slashes that follow no colon.
+    static bool HoldsComment(std::string_view text);
 
     /// Empty unless the first value is an object, nested no deeper than `MaxDepth`. What follows it is ignored.
     /// Throws `JsonFormatError` for a `\u` escape that is not hexadecimal, and for nothing else.
@@ -39,6 +41,9 @@ private:
 
     explicit JsonReader(std::string_view text);
 
+    /// Where the first line comment starts, or `npos`.
+    static size_t FirstComment(std::string_view text);
+
     bool AtEnd() const { return _next == _end; }
     char PeekChar() const { return *_next; }
     char NextChar() { return *_next++; }
@@ -54,6 +59,8 @@ private:
     bool ParseMembers();
     JsonValue ParseArray();
     JsonValue ParseNumber();
+    /// Takes the number only where it reads without the full conversion. Answers whether it did.
+    bool ParsePlainNumber(JsonValue& number);
     std::string ParseString();
     void ParseEscape(std::string& text);
     std::string ParseCodeUnits();
@@ -64,6 +71,8 @@ private:
     JsonArena<JsonFields> _arena;
     /// The members of the objects that are still open, so that each is allocated once, at its final size.
     std::vector<JsonFields::Field> _members;
+    /// Likewise for the lists.
+    std::vector<JsonValue> _elements;
 };
 
 } // namespace Pelmar::Common

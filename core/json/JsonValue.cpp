@@ -71,7 +71,13 @@ Whole WholeOf(const JsonValue& value) {
 
 } // namespace
 
-JsonValue::JsonValue(List list) : _value(std::make_shared<List>(std::move(list))) {}
+JsonValue::JsonValue(List list)
+    : _value(std::make_shared<List>(
+          list.get_allocator().resource() == std::pmr::get_default_resource() ? std::move(list) : List(list))) {}
+
+JsonValue::JsonValue(ListRef list) {
+    if (list) _value = std::move(list);
+}
 
 JsonValue::JsonValue(ObjectRef object) {
     if (object) _value = std::move(object);

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,7 +30,8 @@ struct JsonCastError : std::runtime_error {
 /// another. What cannot be converted throws `JsonFormatError`, `JsonCastError` or `std::overflow_error`.
 class JsonValue {
 public:
-    using List = std::vector<JsonValue>;
+    /// A parsed list keeps its elements beside the document's other objects, and lives as long as they do.
+    using List = std::pmr::vector<JsonValue>;
     using ListRef = std::shared_ptr<List>;
     using ObjectRef = std::shared_ptr<JsonFields>;
     using Variant = std::variant<std::nullptr_t, bool, std::int64_t, double, float, std::string, ListRef, ObjectRef>;
@@ -42,7 +44,10 @@ public:
     JsonValue(char value) : _value(std::string(1, value)) {}
     JsonValue(const char* value) : _value(std::string(value)) {}
     JsonValue(std::string value) : _value(std::move(value)) {}
+    /// Takes the list over, or a copy of it where its memory belongs to some other document.
     JsonValue(List list);
+    /// An empty reference gives null.
+    JsonValue(ListRef list);
     /// An empty reference gives null.
     JsonValue(ObjectRef object);
     JsonValue(const std::vector<std::string>& texts);

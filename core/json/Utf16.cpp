@@ -23,6 +23,8 @@ bool IsLow(char32_t unit) {
     return (unit & ~0x3FFu) == FirstLow;
 }
 
+} // namespace
+
 char32_t TakeCodePoint(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
     text.remove_prefix(1);
@@ -39,6 +41,8 @@ char32_t TakeCodePoint(std::string_view& text) {
     const bool valid = code >= Smallest[length - 1] && code <= LastCodePoint && !IsHigh(code) && !IsLow(code);
     return valid ? code : Replacement;
 }
+
+namespace {
 
 void AppendCodePoint(std::string& text, char32_t code) {
     size_t more = Smallest.size() - 1;

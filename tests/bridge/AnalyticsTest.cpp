@@ -56,6 +56,7 @@ TEST_F(AnalyticsTest, ItNeedsConsentAndTheLatestCallWinsOnce) {
     const auto service = Make("Pelmar.Services.VantelAnalyticsService:")->GetComponent<Services::AnalyticsService>();
     service->EnableAnalytics(true);
     EXPECT_EQ(TakeLogged("without consent"), 1);
+    EXPECT_EQ(service->GetUserId(), std::nullopt);
 
     AnalyticsConsent::Set(true);
     for (const bool enable : {true, true, false, true}) service->EnableAnalytics(enable);
@@ -76,6 +77,8 @@ TEST_F(AnalyticsTest, ADisablingOvertakesAnEnablingThatIsStillResolving) {
 }
 
 TEST_F(AnalyticsTest, EventsAreCleanedTimedAndGivenTheGlobalParameters) {
+    // A language that writes a decimal comma changes nothing.
+    Language::SetCurrent("de-de");
     const auto service = Enabled("Pelmar.Services.VantelAnalyticsService:");
     service->TimedEventStart("Öffne - Seite\u00A02.x/!", "page");
     RunFor(1.5f);
@@ -161,7 +164,13 @@ TEST_F(ConsentTest, AValueThatDoesNotFitItsFieldIsAnError) {
         {1, 0, 0, 0, "en", 0, std::vector<bool>(25), 0, false, {}},
         {1, 0, 0, 0, "en", 0, {}, 0, false, {MakeShared<GDPR_IAB_EntryRange>(1, 65536)}},
     };
+    // The bitfield must hold one bit for each vendor, up to the largest id.
+    const GDPR_IAB_ByBitfield bitfields[] = {
+        {1, 0, 0, 0, "en", 0, {}, 5, "1010"},
+        {1, 0, 0, 0, "en", 0, {}, 5, "101011"},
+    };
     for (const GDPR& encoder : encoders) EXPECT_THROW(GDPR::Set(encoder), std::out_of_range);
+    for (const GDPR& encoder : bitfields) EXPECT_THROW(GDPR::Set(encoder), std::out_of_range);
     EXPECT_EQ(GDPR::ConsentString(), "");
 }
 
@@ -171,9 +180,11 @@ TEST_F(ConsentTest, AnEntryIsAnIdOrElseAWholeRange) {
         return entry ? entry->ToBits() : Common::ConsentBits{};
     };
     EXPECT_EQ(bits(R"({"id": 7, "start": 1, "end": 2})"), GDPR_IAB_EntrySingle(7).ToBits());
+    EXPECT_EQ(bits(R"({"id": null, "start": 2, "end": 4})"), GDPR_IAB_EntryRange(2, 4).ToBits());
     EXPECT_EQ(Common::ToConsentString(bits(R"({"start": 10, "end": 20})")), "gAUACgA");
     EXPECT_THAT(bits(R"({"start": 10})"), IsEmpty());
-    EXPECT_EQ(TakeLogged("Bad GDPR Entry"), 1);
+    EXPECT_THAT(bits(R"({"id": null, "start": 1, "end": null})"), IsEmpty());
+    EXPECT_EQ(TakeLogged("Bad GDPR Entry"), 2);
 }
 
 } // namespace

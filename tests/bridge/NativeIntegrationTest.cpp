@@ -250,7 +250,8 @@ TEST_F(BridgeTest, MessagesArriveInOrderInTheNextFrameAndABadOneStopsNoOther) {
     Step();
     EXPECT_THAT(heard, ElementsAre(R"(a {"type": "a", "n": 1})", R"(b {"type":"b"})"));
     EXPECT_EQ(TakeLogged("Attempting to decode incoming native JSON data but unable to deserialize."), 2);
-    EXPECT_EQ(TakeLogged(LogLevel::Error, "\n"), 2);
+    EXPECT_EQ(TakeLogged(LogLevel::Error, "\nstd.runtime_error thrown by a handler of the message [throws]"), 1);
+    EXPECT_EQ(TakeLogged(LogLevel::Error, " thrown while decoding the message"), 1);
     NativeIntegration::OnNativeMessage.Remove(listener);
 }
 

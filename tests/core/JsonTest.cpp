@@ -1,5 +1,12 @@
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <random>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/json/WrapperJson.h"
@@ -26,8 +33,8 @@ TEST(JsonText, IsReadLenientlyAndWrittenCompactly) {
         {R"({"b":1,"a":2,"b":3})", R"({"b":3,"a":2})"},
         {R"( { "a" : 1 ,, "b":2 "c":[1 2,,3,], } trailing)", R"({"a":1,"b":2,"c":[1,2,3]})"},
         {R"({"a":undefined,"b":True,"c":[1:2,}]})", R"({"a":null,"b":null,"c":[1,2,null]})"},
-        {R"({"a":[5.0,1E-05,1e3,-,1.2.3,12abc,007,9223372036854775808,1e999,-nan(e)]})",
-         R"({"a":[5,1E-05,1000,0,0,0,7,0,0,0]})"},
+        {R"({"a":[5.0,1E-05,1e3,-,1.2.3,12abc,007,1e,1.e2,-nan(e),-0.0]})",
+         R"({"a":[5,1E-05,1000,0,0,0,7,0,100,0,0]})"},
         {R"({"a":"\u00E9\q\é\/\b\t\n\f\r\"\\\u0001\u007f"})", R"({"a":"\u00e9/\b\t\n\f\r\"\\\u0001\u007f"})"},
         {R"({"a":"😀\ud83d\ude00\ud83d!"})", R"({"a":"\ud83d\ude00\ud83d\ude00\ufffd!"})"},
         {"// \"title\r\n{\"a\":1, // note\n\"b\":2}//", R"({"a":1,"b":2})"},
@@ -69,12 +76,94 @@ TEST(JsonText, OfAnyDamageEndsInADocumentThatReadsBackUnchanged) {
     }
 }
 
+TEST(JsonText, ReadsNumbersBeyondTheRangeOfADoubleAsTheLargestOfTheirSign) {
+    constexpr double Largest = std::numeric_limits<double>::max();
+    const std::string hundredDigits(100, '7');
+    const std::pair<std::string, JsonValue::Variant> cases[] = {
+        {"1e400", Largest},
+        {"-1e400", -Largest},
+        {"123e100000", Largest},
+        {"0.0001e99999999999999999999", Largest},
+        {"1.79769313486232E+308", Largest},
+        {"-" + std::string(400, '9'), -Largest},
+        {hundredDigits, std::stod(hundredDigits)},
+        {"9223372036854775808", 9223372036854775808.0},
+        {"-9223372036854775809", -9223372036854775808.0},
+        {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+        {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
+        {"4.9e-324", 4.9e-324},
+        {"1e-400", 0.0},
+        {"-1e-99999999999999999999", -0.0},
+    };
+    for (const auto& [text, value] : cases) {
+        const JsonValue read = Holding(text).Item("v");
+        EXPECT_EQ(read.Content(), value) << text;
+        if (const auto* number = read.If<double>()) EXPECT_EQ(std::signbit(*number), text.starts_with('-')) << text;
+    }
+    // What we write, we read back.
+    Json largest;
+    largest.SetItem("v", Largest);
+    EXPECT_EQ(largest.Serialized(), R"({"v":1.79769313486232E+308})");
+    EXPECT_EQ(Json(largest.Serialized()).Serialized(), largest.Serialized());
+}
+
 TEST(JsonText, WritesNumbersInTheGeneralForm) {
     Json json;
     json.SetItem("v", JsonValue::List{0.1f, 1.0 / 3, 5.0f, 0.0001f, 0.00001f, 1234567.0f, 12345678.0f, 1e15,
                                       std::uint8_t{255}, 'c', NAN, -INFINITY});
     EXPECT_EQ(json.Serialized(),
               R"({"v":[0.1,0.333333333333333,5,0.0001,1E-05,1234567,1.234568E+07,1E+15,255,"c",NaN,-Infinity]})");
+}
+
+/// The C library's rounding, which the general form follows, as an oracle for the writer's quicker ways.
+std::string Printed(double value, int digits) {
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.*G", digits, value);
+    return text.data();
+}
+
+/// A whole number where the text is one and fits, else a double.
+JsonValue::Variant Converted(std::string_view text) {
+    const char* end = text.data() + text.size();
+    std::int64_t whole = 0;
+    if (text.find_first_of(".eE") == text.npos && std::from_chars(text.data(), end, whole).ec == std::errc{}) {
+        return whole;
+    }
+    double number = 0;
+    std::from_chars(text.data(), end, number);
+    return number;
+}
+
+TEST(JsonText, WritesAndReadsEveryNumberAsTheFullConversionsDo) {
+    std::mt19937_64 random;
+    std::vector<double> numbers{1234567890123455.0,
+                                1234567890123465.0,
+                                12345678901234.5,
+                                999999999999999.5,
+                                0.1 + 0.2,
+                                5e-324,
+                                2.2250738585072014e-308,
+                                1e22,
+                                1e23};
+    for (int i = 0; i < 5'000; ++i) {
+        numbers.push_back(std::bit_cast<double>(random()));
+        numbers.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 80) - 70));
+        numbers.push_back(static_cast<double>(static_cast<std::int64_t>(random() >> (random() % 64))) / 2);
+        numbers.push_back(std::round(std::ldexp(static_cast<double>(random() >> 11), -45) * -1e7) / 1e7);
+    }
+    for (const double number : numbers) {
+        if (!std::isfinite(number) || number == 0) continue;
+        ASSERT_EQ(Pelmar::Common::GeneralNumber(number), Printed(number, 15)) << std::hexfloat << number;
+        const auto narrow = static_cast<float>(number);
+        if (std::isfinite(narrow) && narrow != 0) ASSERT_EQ(Pelmar::Common::GeneralNumber(narrow), Printed(narrow, 7));
+
+        // Whatever the form, a number reads as the standard conversion reads it.
+        const std::string fixed = std::abs(number) < 1e20 ? fmt::format("{:.7f}", number) : "0";
+        for (const std::string& text :
+             {fmt::format("{}", number), fixed, fmt::format("{:.3e}", number), Printed(number, 15)}) {
+            ASSERT_EQ(Holding(text).Item("v").Content(), Converted(text)) << text;
+        }
+    }
 }
 
 TEST(JsonGetters, ConvertBetweenScalars) {

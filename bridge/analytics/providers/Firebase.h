@@ -51,6 +51,10 @@ protected:
     void Setup() override {}
     void Cleanup() override {}
     std::vector<Editor::RequireService> Requirements() const override;
+
+private:
+    /// Nothing sets it: without the SDK there are no notifications to take from the service.
+    Vantel::Handle<FirebaseService> _firebaseService;
 };
 
 } // namespace Pelmar::Services

@@ -37,7 +37,7 @@ void FlurryAnalyticsService::OnConsentGiven() {
 void FlurryAnalyticsService::OnEnabled() {
     const std::string& apiKey = Device::GetPlatform() == Platform::Android ? _androidKey : _iOSKey;
     NativeFlurry::Init(apiKey, ConsentKey(), Pelmar::GDPR::ConsentString());
-    NativeFlurry::SetUserID(GetUserId());
+    NativeFlurry::SetUserID(GetUserId().value_or(""));
 }
 
 void FlurryAnalyticsService::OnConsentRetracted() {
