@@ -6,6 +6,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/device/DeviceState.h"
 #include "engine/net/WebRequest.h"
+#include "engine/runtime/Files.h"
 #include "engine/runtime/Workers.h"
 #include "engine/scene/Scenes.h"
 #include "host/ExitStatus.h"
@@ -24,6 +25,8 @@ void MakeDataFolders(const std::filesystem::path& data) {
         std::filesystem::create_directories(data / name, error);
         if (error) throw UsageError(fmt::format("Cannot make {}: {}", (data / name).string(), error.message()));
     }
+    // The engine sweeps the app's folders as it starts; these two are the phone's.
+    for (const char* name : {"gallery", "host"}) Files::SweepLeftovers(data / name, false);
 }
 
 } // namespace
