@@ -6,6 +6,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/device/DeviceState.h"
 #include "engine/net/WebRequest.h"
+#include "engine/runtime/Files.h"
 #include "engine/runtime/Workers.h"
 #include "engine/scene/Scenes.h"
 #include "host/ExitStatus.h"
@@ -24,21 +25,27 @@ void MakeDataFolders(const std::filesystem::path& data) {
         std::filesystem::create_directories(data / name, error);
         if (error) throw UsageError(fmt::format("Cannot make {}: {}", (data / name).string(), error.message()));
     }
+    // The engine sweeps the app's folders as it starts; these two are the phone's.
+    for (const char* name : {"gallery", "host"}) Files::SweepLeftovers(data / name, false);
 }
 
 } // namespace
 
 Host::Host(Options options) : _options(std::move(options)) {
     MakeDataFolders(_options.data);
+    if (_options.audioOut) _audioOut.emplace(*_options.audioOut);
+    StartEngine();
+}
+
+Host::~Host() = default;
+
+void Host::StartEngine() {
     _engine.emplace(EngineOptions{.package = _options.package,
                                   .settings = _options.data / "settings.json",
                                   .seed = _options.seed,
                                   .onFault = [this](std::string_view text) { _output.WriteFault(text); }});
     Engine::Get<FrameStats>();
-    if (_options.audioOut) {
-        _audioOut.emplace(*_options.audioOut);
-        AudioListener::OnMix().Add([this](std::span<const float> mix) { _audioOut->Append(mix); });
-    }
+    if (_audioOut) AudioListener::OnMix().Add([this](std::span<const float> mix) { _audioOut->Append(mix); });
 
     DeviceState& device = DeviceState::Current();
     device.screenWidth = _options.width;
@@ -46,8 +53,6 @@ Host::Host(Options options) : _options(std::move(options)) {
     device.debugBuild = _options.debug;
     AttachBackends();
 }
-
-Host::~Host() = default;
 
 void Host::AttachBackends() {
     _engine->Attach<RenderDevice>(_display.Device());
@@ -65,15 +70,32 @@ void Host::AttachBackends() {
 }
 
 void Host::Start() {
+    WaitForBridge();
+    if (!_options.module.empty()) {
+        _app.OpenSample(_options.module);
+    } else if (!_options.script) {
+        ShowPicker();
+    }
+}
+
+void Host::WaitForBridge() {
     Scenes::Load(VantelWrapper::NativeIntegration::IntegrationScene);
     if (!RunUntil([this] { return _app.BridgeReady(); }, StartLimit) && Running()) {
         throw std::runtime_error("The bridge did not become ready");
     }
-    if (!_options.module.empty()) {
-        _app.OpenSample(_options.module);
-    } else if (!_options.script) {
-        _app.ShowPicker();
-    }
+}
+
+void Host::ShowPicker() {
+    _showsPicker = true;
+    _app.ShowPicker();
+}
+
+void Host::Relaunch() {
+    _engine.reset();
+    _app.Relaunched();
+    StartEngine();
+    WaitForBridge();
+    _app.ShowPicker();
 }
 
 void Host::Stop() {
@@ -119,6 +141,7 @@ void Host::Advance(float seconds) {
     _camera.Follow(_pose);
     DeviceState::Current().Hold(_pose.Rotation());
     _engine->Step(seconds);
+    if (Engine::QuitRequested() && _showsPicker && !_display.Closed()) Relaunch();
 }
 
 } // namespace Halcyra

@@ -34,10 +34,13 @@ public:
 
     /// Runs until the bridge is ready, then opens what the options ask for.
     void Start();
+    /// As the native app's own screen does. Once a module opened from it has closed, the runtime starts again and the
+    /// picker is back, as a native app would be on its own screen; so only the window's closing ends the program.
+    void ShowPicker();
     /// Ends the engine, so that a fault on the way out is reported like any other.
     void Stop();
 
-    /// False once the app has quit, or the window was closed.
+    /// False once the app has quit, but for a quit that brings the picker back, or once the window was closed.
     bool Running() const;
 
     /// Runs a frame: headless, as soon as it can.
@@ -58,8 +61,11 @@ public:
     RoomTracking& Tracking() { return _tracking; }
 
 private:
+    void StartEngine();
     void AttachBackends();
+    void WaitForBridge();
     void Advance(float seconds);
+    void Relaunch();
 
     Options _options;
     Output _output;
@@ -85,6 +91,7 @@ private:
     PhonePlugins _plugins{_options.data, _java};
 
     std::optional<Vantel::Engine> _engine;
+    bool _showsPicker = false;
 };
 
 } // namespace Halcyra

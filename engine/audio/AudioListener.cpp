@@ -20,6 +20,11 @@ Event<std::span<const float>>& AudioListener::OnMix() {
     return Engine::Get<AudioSystem>().onMix;
 }
 
+Handle<AudioListener> AudioListener::Current() {
+    const std::vector<Handle<AudioListener>>& listeners = Engine::Get<AudioSystem>().listeners;
+    return listeners.empty() ? Handle<AudioListener>{} : listeners.back();
+}
+
 void AudioListener::OnEnable() {
     Engine::Get<AudioSystem>().listeners.emplace_back(this);
 }

@@ -15,6 +15,9 @@ public:
     /// have it, and silence where there is no device. Nothing is mixed while it has no listeners.
     static Event<std::span<const float>>& OnMix();
 
+    /// The one that counts, if any is enabled.
+    static Handle<AudioListener> Current();
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/device/DeviceState.h"
+#include "engine/runtime/Files.h"
+#include "engine/runtime/Log.h"
 
 namespace Vantel::Storage {
 namespace {
@@ -25,6 +27,13 @@ std::string PersistentFolder() {
 
 std::string CacheFolder() {
     return DataFolder("cache");
+}
+
+void SweepLeftovers() {
+    // Beside the stored settings only: the data folder may hold what is not ours.
+    const int removed = Files::SweepLeftovers(DeviceState::Current().dataFolder, false) +
+                        Files::SweepLeftovers(PersistentFolder(), true) + Files::SweepLeftovers(CacheFolder(), true);
+    if (removed > 0) Log::Info("Removed [{}] files that were left unfinished", removed);
 }
 
 std::string PackageFile() {

@@ -9,6 +9,10 @@ namespace Vantel::Storage {
 std::string PersistentFolder();
 std::string CacheFolder();
 
+/// Removes what writes that a kill cut short left in the data folder and in those two. Nothing is written
+/// meanwhile, so an engine does it as it starts.
+void SweepLeftovers();
+
 /// The application package: one file.
 std::string PackageFile();
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/Bundles.h"
+#include "engine/device/Storage.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/runtime/Fault.h"
 #include "engine/runtime/FrameClock.h"
@@ -27,6 +28,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     Get<Scheduler>();
     Get<World>();
     if (package) Bundles::SetPackage(package);
+    // Before anything of this run is written.
+    if (!_options.settings.empty()) Storage::SweepLeftovers();
 }
 
 Engine::~Engine() {

@@ -1,10 +1,14 @@
 #include "engine/runtime/Files.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <system_error>
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,19 +64,74 @@ Bytes Read(const fs::path& file, const Progress& onProgress) {
 }
 
 void WriteAtomically(const fs::path& file, ByteView content, const Progress& onProgress) {
-    const fs::path folder = fs::absolute(file).parent_path();
+    PartialFile partial{file};
+    Transfer(file, content.size(), onProgress, [&](std::size_t offset, std::size_t count) {
+        return write(partial.Descriptor(), content.data() + offset, count);
+    });
+    partial.Commit();
+}
+
+PartialFile::PartialFile(fs::path file) : _file(std::move(file)) {
+    const fs::path folder = fs::absolute(_file).parent_path();
     fs::create_directories(folder);
 
-    std::string temporary = folder / ".partial-XXXXXX";
-    const Descriptor target{mkostemp(temporary.data(), O_CLOEXEC), file};
-    try {
-        Transfer(file, content.size(), onProgress,
-                 [&](std::size_t offset, std::size_t count) { return write(target, content.data() + offset, count); });
-        if (fchmod(target, 0644) != 0 || fsync(target) != 0 || rename(temporary.c_str(), file.c_str()) != 0) Fail(file);
-    } catch (...) {
-        unlink(temporary.c_str());
-        throw;
+    std::string temporary = folder / (std::string{PartialPrefix} + "XXXXXX");
+    _descriptor = mkostemp(temporary.data(), O_CLOEXEC);
+    if (_descriptor < 0) Fail(_file);
+    _temporary = std::move(temporary);
+    // Where the file system has no locks, a sweep by another process at this very moment is the risk.
+    flock(_descriptor, LOCK_EX | LOCK_NB);
+}
+
+PartialFile::~PartialFile() {
+    if (!_committed) unlink(_temporary.c_str());
+    close(_descriptor);
+}
+
+void PartialFile::Commit() {
+    if (_committed) throw std::logic_error{"A partial file is committed once"};
+    if (fchmod(_descriptor, 0644) != 0 || fsync(_descriptor) != 0 || rename(_temporary.c_str(), _file.c_str()) != 0)
+        Fail(_file);
+    _committed = true;
+}
+
+fs::path SetAside(const fs::path& file, std::string_view suffix) {
+    constexpr int Tries = 1000;
+    for (int number = 1; number <= Tries; ++number) {
+        const fs::path aside = file.string() + std::string{suffix} + (number > 1 ? fmt::format("-{}", number) : "");
+        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno != EEXIST) Fail(file);
     }
+    Fail(file, EEXIST);
+}
+
+int SweepLeftovers(const fs::path& folder, bool recursive) {
+    int removed = 0;
+    const auto sweep = [&removed](const fs::directory_entry& entry) {
+        std::error_code error;
+        if (!entry.path().filename().string().starts_with(PartialPrefix) || !entry.is_regular_file(error) ||
+            entry.is_symlink(error)) {
+            return;
+        }
+        const int descriptor = open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+        if (descriptor < 0) return;
+        // A write that is still running holds its lock.
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && unlink(entry.path().c_str()) == 0) ++removed;
+        close(descriptor);
+    };
+
+    std::error_code error;
+    constexpr auto options = fs::directory_options::skip_permission_denied;
+    if (recursive) {
+        for (fs::recursive_directory_iterator entry{folder, options, error}, end; !error && entry != end;
+             entry.increment(error)) {
+            sweep(*entry);
+        }
+    } else {
+        for (fs::directory_iterator entry{folder, options, error}, end; !error && entry != end; entry.increment(error))
+            sweep(*entry);
+    }
+    return removed;
 }
 
 } // namespace Vantel::Files

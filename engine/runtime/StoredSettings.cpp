@@ -19,10 +19,7 @@ public:
         try {
             _values.Members() = Data::FromJson(AsText(Files::Read(_file))).Members();
         } catch (const std::exception& error) {
-            // The next write would replace it, and with it whatever could still be saved by hand.
-            const std::string aside = _file.string() + ".unreadable";
-            std::filesystem::rename(_file, aside, ignored);
-            Log::Warning("The stored settings cannot be read, and are kept as [{}]: {}", aside, error.what());
+            SetAside(error.what());
         }
     }
 
@@ -31,6 +28,7 @@ public:
     }
 
     const Data* Find(std::string_view key) const { return _values.Find(key); }
+    const Data& Values() const { return _values; }
 
     Data& Edit() {
         _changed = true;
@@ -47,6 +45,19 @@ public:
     }
 
 private:
+    /// The next write would replace the file, and with it whatever could still be saved by hand.
+    void SetAside(std::string_view why) {
+        try {
+            const std::filesystem::path aside = Files::SetAside(_file, ".unreadable");
+            Log::Warning("The stored settings cannot be read, and are kept as [{}]: {}", aside.string(), why);
+        } catch (const std::system_error& error) {
+            // Then nothing is written over it in this run.
+            _file.clear();
+            Log::Warning("The stored settings cannot be read or set aside, and last only for this run: {}, {}", why,
+                         error.what());
+        }
+    }
+
     std::filesystem::path _file = Engine::Options().settings;
     Data _values = Data::Map();
     bool _changed = false;
@@ -71,6 +82,12 @@ void Set(std::string_view key, Data value) {
 
 bool Has(std::string_view key) {
     return TheStore().Find(key) != nullptr;
+}
+
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const Data::Member& member : TheStore().Values().Members()) keys.push_back(member.key);
+    return keys;
 }
 
 int GetInt(std::string_view key, int fallback) {

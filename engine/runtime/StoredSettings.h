@@ -2,12 +2,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Small values that outlast the process: one JSON object in a file, replaced atomically by the end of a frame that
 /// changed it. A getter gives its fallback for a missing key and for a value of another kind. Main thread only.
 namespace Vantel::StoredSettings {
 
 bool Has(std::string_view key);
+/// In the order in which they were first set.
+std::vector<std::string> Keys();
 
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);

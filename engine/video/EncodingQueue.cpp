@@ -16,7 +16,7 @@ void EncodingQueue::Add(Job job) {
     Push([this, job = std::move(job)] {
         if (!_failure.empty()) return;
         try {
-            if (!_writer) _writer = _codec->Create(_file, _format);
+            if (!_writer) _writer = _codec->Create(_partial.emplace(_file).Path(), _format);
             job(*_writer);
         } catch (const std::runtime_error& error) {
             _failure = error.what();
@@ -33,8 +33,12 @@ void EncodingQueue::Finish(std::function<void(const std::string&, const std::str
     Add(&VideoWriter::Finish);
     Push([this, onFinished = std::move(onFinished)]() mutable {
         _writer.reset();
-        std::error_code ignored;
-        if (!_failure.empty()) std::filesystem::remove(_file, ignored);
+        try {
+            if (_failure.empty()) _partial->Commit();
+        } catch (const std::system_error& error) {
+            _failure = error.what();
+        }
+        _partial.reset();
         Workers::PostToMainThread(
             std::bind_front(std::move(onFinished), _failure.empty() ? _file.string() : "", _failure));
     });

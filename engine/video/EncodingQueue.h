@@ -3,13 +3,16 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 
+#include "engine/runtime/Files.h"
 #include "engine/video/VideoCodec.h"
 
 namespace Vantel {
 
 /// Feeds a `VideoWriter` off the main thread, in order. A worker runs only while there is work, so that a host which
-/// waits for the workers never waits for a whole recording.
+/// waits for the workers never waits for a whole recording. The writer fills a temporary file, which takes the file's
+/// name once it is complete: until then a kill leaves nothing under that name.
 class EncodingQueue : public std::enable_shared_from_this<EncodingQueue> {
 public:
     using Job = std::function<void(VideoWriter&)>;
@@ -31,6 +34,7 @@ private:
     // Only the draining worker touches these.
     VideoCodec* _codec;
     std::filesystem::path _file;
+    std::optional<Files::PartialFile> _partial;
     VideoFormat _format;
     std::unique_ptr<VideoWriter> _writer;
     std::string _failure;

@@ -51,6 +51,14 @@ void Recorder::RecordListener() {
     AudioListener::OnMix().Add(this, [this](std::span<const float> mix) { AddSound({mix.begin(), mix.end()}); });
 }
 
+void Recorder::RecordListener(Handle<AudioListener> listener) {
+    AddSilenceSoFar();
+    AudioListener::OnMix().Add(this, [this, listener](std::span<const float> mix) {
+        if (listener && listener == AudioListener::Current()) return AddSound({mix.begin(), mix.end()});
+        AddSound(std::vector<float>(mix.size()));
+    });
+}
+
 void Recorder::RecordMicrophone(Microphone& microphone) {
     AddSilenceSoFar();
     microphone.TakeSamples();

@@ -7,6 +7,7 @@
 
 namespace Vantel {
 
+class AudioListener;
 class Camera;
 class EncodingQueue;
 class Microphone;
@@ -26,8 +27,10 @@ public:
     /// Each picture is these, as far as they are enabled, drawn over one another in this order.
     void RecordCameras(std::vector<Handle<Camera>> cameras) { _cameras = std::move(cameras); }
 
-    /// One of the two. The sound before the call is silence.
+    /// One of these. The sound before the call is silence. The first records whatever is heard, and the second what
+    /// that listener hears: silence while another counts, or once it is gone.
     void RecordListener();
+    void RecordListener(Handle<AudioListener> listener);
     void RecordMicrophone(Microphone& microphone);
 
 private:

@@ -18,6 +18,8 @@ public:
     NativeApp(const Options& options, Output& output, HostJava& java);
 
     bool BridgeReady() const { return _bridgeReady; }
+    /// The runtime has quit, and another will start.
+    void Relaunched() { _bridgeReady = false; }
 
     void Open(std::string configuration);
     /// Opens a module with its sample configuration. Throws when it has none.

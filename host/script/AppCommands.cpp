@@ -32,7 +32,7 @@ void Send(Host& host, Arguments& arguments) {
 }
 
 void Picker(Host& host, Arguments&) {
-    host.App().ShowPicker();
+    host.ShowPicker();
     host.Step();
 }
 

@@ -20,6 +20,8 @@ public:
 
     /// Passes on what the user has done. Call it before each frame.
     void ReadControls(float frameTime);
+    /// Whether the user has closed the window; never, headless.
+    bool Closed() const { return _controls.Closed(); }
 
 private:
     Vantel::GlSurface& Open(const Options& options);

@@ -99,6 +99,7 @@ void WindowControls::OnMinimised(bool minimised) {
 }
 
 void WindowControls::OnClose() {
+    _closed = true;
     Engine::Quit();
 }
 

@@ -23,6 +23,9 @@ public:
     void OnMinimised(bool minimised) override;
     void OnClose() override;
 
+    /// Whether the user has closed the window.
+    bool Closed() const { return _closed; }
+
 private:
     /// -1, 0 or 1.
     float Steer(Vantel::WindowKey negative, Vantel::WindowKey positive) const;
@@ -31,6 +34,7 @@ private:
     std::set<Vantel::WindowKey> _held;
     Vantel::Vec2 _mouse;
     bool _turning = false;
+    bool _closed = false;
     float _roll = 0; ///< How far the keys have rolled the phone.
 };
 

@@ -1,20 +1,24 @@
 #include "media/capture/ReelcapService.h"
 
+#include <climits>
+
 #include "core/native/NativePermission.h"
+#include "core/native/NativeShare.h"
 #include "core/twins/Error.h"
 #include "core/twins/NativePermission.h"
 #include "core/utils/Uuid.h"
+#include "engine/assets/Bundles.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/Microphone.h"
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Storage.h"
+#include "engine/java/JavaValue.h"
 #include "engine/reflect/Type.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Log.h"
-#include "engine/scene/Scenes.h"
 #include "engine/video/Recorder.h"
 #include "media/twins/Capture.h"
 
@@ -35,9 +39,10 @@ template <class Copy>
 struct ReelcapService<Copy>::Take : Tracked {
     explicit Take(const VideoFormat& format) {
         const std::string file = fmt::format("{}/{}.mp4", Storage::PersistentFolder(), Uuid::CreateUuid());
-        recorder.emplace(file, format, WhileAlive([this](const std::string& written, const std::string& failure) {
-                             if (!failure.empty()) Log::Error("Error attempting to stop recording: {}", failure);
+        recorder.emplace(file, format, WhileAlive([this](const std::string& written, const std::string& reason) {
+                             if (!reason.empty()) Log::Error("Error attempting to stop recording: {}", reason);
                              path = written;
+                             failure = reason;
                          }));
     }
     ~Take() override { Release(); }
@@ -62,6 +67,7 @@ struct ReelcapService<Copy>::Take : Tracked {
     double start = Clock::Now();
     float length = 0;
     std::optional<std::string> path; ///< Once the file is written; empty text when that failed.
+    std::string failure;
 };
 
 template <class Copy>
@@ -123,12 +129,19 @@ Routine ReelcapService<Copy>::Recording(OnResult onResult, std::function<void(fl
     };
 
     const bool sound = _audioSetting != AudioSetting::None;
+    // Asked first, as before every write: a video that cannot be kept is refused at the shutter, not lost at its end.
+    if (!HasRoomForLongestRecording(sound)) {
+        co_return respond({Copy::ErrorType::InsufficientDiskSpace, "when recording to " + Storage::PersistentFolder()});
+    }
+
     Take take{{TruncateToInt(_videoResolution.x), TruncateToInt(_videoResolution.y), _fps,
                sound ? AudioDevice::MixFrequency : 0, sound ? AudioDevice::MixChannels : 0, _bitRate, _keyInterval}};
     _videoRecording = &take;
     take.activation.emplace(_cameras.Snapshot());
     take.recorder->RecordCameras(_cameras.Snapshot());
     if (sound) co_await StartingSound(&take);
+    // The length counts from here, and not from the wait for the microphone.
+    if (take.recorder) take.start = Clock::Now();
 
     const auto cancelled = [&] { return _cancelVideo.Get() == &take; };
     while (take.recorder) {
@@ -144,9 +157,23 @@ Routine ReelcapService<Copy>::Recording(OnResult onResult, std::function<void(fl
     }
 
     co_await Until{[&take] { return take.path.has_value(); }};
-    if (take.path->empty()) co_return respond({Copy::ErrorType::BadFile, ""});
+    Bundles::ReleaseUnusedAssets();
+    if (take.path->empty()) co_return respond({Copy::ErrorType::BadFile, take.failure});
     if (take.length >= _minRecordLength) _result = MakeShared<ReelcapResult>(*take.path, MediaType::Video, take.length);
     respond(Outcome{_result});
+}
+
+template <class Copy>
+bool ReelcapService<Copy>::HasRoomForLongestRecording(bool sound) const {
+    // The encoder keeps to its bit rates on average only, hence the margin; the sound's is the most it takes.
+    constexpr double Margin = 1.25, SoundBitRate = 192'000;
+    const double bytes = Margin * _maxRecordLength * (_bitRate + (sound ? SoundBitRate : 0)) / 8;
+    try {
+        return NativeShare::IsSpaceAvailable(static_cast<int>(std::min<double>(bytes, INT_MAX)));
+    } catch (const JavaException& error) {
+        Log::Warning("The free space could not be asked, so the recording goes ahead: {}", error.what());
+        return true;
+    }
 }
 
 template <class Copy>
@@ -166,8 +193,9 @@ Routine ReelcapService<Copy>::StartingSound(Handle<Take> take) {
         take->EndMicrophone();
     }
 
-    if (!_audioListener) _audioListener = Scenes::Find<AudioListener>();
-    if (take->recorder) take->recorder->RecordListener();
+    // The one that counts, unless the scene names another.
+    if (!_audioListener) _audioListener = AudioListener::Current();
+    if (take->recorder) take->recorder->RecordListener(_audioListener);
 }
 
 template class ReelcapService<HostCopy>;

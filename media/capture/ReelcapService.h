@@ -10,7 +10,8 @@ class AudioListener;
 
 namespace Pelmar::Common {
 
-/// Records its cameras, with sound if it is set to, into an MP4 file in the persistent data.
+/// Records its cameras, with sound if it is set to, into an MP4 file in the persistent data. A recording begins only
+/// where there is room for the longest one.
 ///
 /// A stop before the least length cancels: the caller is told at once, but the recorder runs on until a second after
 /// its start, and meanwhile starts and stops are ignored. A new recording may begin while the last is still being
@@ -50,6 +51,7 @@ private:
     Vantel::Routine Recording(OnResult onResult, std::function<void(float)> onTimeProgress);
     Vantel::Routine StartingSound(Vantel::Handle<Take> take);
     void SafeDispose();
+    bool HasRoomForLongestRecording(bool sound) const;
 
     Vantel::Shared<IVideoResult> _result;
     Vantel::Handle<Vantel::AudioListener> _audioListener;

@@ -232,6 +232,24 @@ TEST_F(BridgeTest, AStoredCopyThatIsGoneOrDamagedIsDownloadedAgain) {
     }
 }
 
+TEST_F(BridgeTest, StoringACopyRemovesTheCopiesThatNoSettingNames) {
+    StartBridge();
+    Testing::LoopbackServer server;
+    server.ServeFile("/new.vantel3d", WriteBundle("new"));
+    // As after settings that could not be read: the copy is there, but nothing names it.
+    const std::string stray = Storage::PersistentFolder() + "/0b5f4c1e-9a7d-4e2b-8c3f-2d6e1a9b7c40.vantel3d";
+    const std::string named = Storage::PersistentFolder() + "/7f3e2d1c-0b9a-4876-a5b4-c3d2e1f0a9b8.vantel3d";
+    const std::string other = Storage::PersistentFolder() + "/hub.vantel3d";
+    for (const std::string& file : {stray, named, other}) Files::WriteAtomically(file, BundleFile::Write("old", {}));
+    StoredSettings::SetString("http://elsewhere/kept.vantel3d", named);
+
+    OpenWith({server.Url("/new.vantel3d")});
+    RunToCall();
+    EXPECT_FALSE(std::filesystem::exists(stray));
+    EXPECT_TRUE(std::filesystem::exists(named) && std::filesystem::exists(other));
+    EXPECT_TRUE(std::filesystem::exists(StoredSettings::GetString(server.Url("/new.vantel3d"))));
+}
+
 TEST_F(BridgeTest, MessagesArriveInOrderInTheNextFrameAndABadOneStopsNoOther) {
     StartBridge();
     bridge->OnNativeEvent(R"({"type": "unheard"})");

@@ -13,6 +13,7 @@
 #include "tests/support/EngineTest.h"
 
 using namespace Vantel;
+using testing::IsEmpty;
 
 namespace {
 
@@ -32,10 +33,25 @@ TEST_F(StoredDataTest, SettingsKeepTheirKindAcrossARestart) {
 }
 
 TEST_F(StoredDataTest, UnreadableSettingsAreSetAsideAndNotOverwritten) {
-    Files::WriteAtomically(folder / "settings.json", AsBytes("{\"level\": 3,"));
-    StoredSettings::SetInt("level", 1);
-    Step();
+    for (const std::string& damage : {"{\"level\": 3,", "[2]"}) {
+        Files::WriteAtomically(folder / "settings.json", AsBytes(damage));
+        RestartEngine();
+        StoredSettings::SetInt("level", 1);
+        Step();
+        EXPECT_EQ(TakeLogged("cannot be read"), 1);
+    }
     EXPECT_EQ(AsText(Files::Read(folder / "settings.json.unreadable")), "{\"level\": 3,");
+    EXPECT_EQ(AsText(Files::Read(folder / "settings.json.unreadable-2")), "[2]");
+    EXPECT_EQ(StoredSettings::GetInt("level"), 1);
+
+    // A folder in its place can be neither read nor replaced, but the settings last for the run.
+    std::filesystem::remove(folder / "settings.json");
+    std::filesystem::create_directory(folder / "settings.json");
+    Files::WriteAtomically(folder / "settings.json/inside", {});
+    RestartEngine();
+    StoredSettings::SetInt("level", 2);
+    Step();
+    EXPECT_EQ(StoredSettings::GetInt("level"), 2);
     EXPECT_EQ(TakeLogged("cannot be read"), 1);
 }
 
@@ -46,7 +62,18 @@ TEST_F(StoredDataTest, UnreadableSettingsAreSetAsideAndNotOverwritten) {
     }
 }
 
+/// Temporary files of writes, anywhere in the data folder.
+std::vector<std::string> Leftovers(const std::filesystem::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{folder}) {
+        if (entry.path().filename().string().starts_with(Files::PartialPrefix)) found.push_back(entry.path());
+    }
+    return found;
+}
+
 TEST_F(StoredDataTest, AKillAtAnyMomentLeavesTheSettingsWhole) {
+    const auto Leftovers = [this] { return ::Leftovers(folder.Path()); };
+    int cutShort = 0;
     const std::string large(200'000, 'x');
     StoredSettings::SetString("text", large);
     for (int attempt = 0; attempt < 20; ++attempt) {
@@ -58,7 +85,32 @@ TEST_F(StoredDataTest, AKillAtAnyMomentLeavesTheSettingsWhole) {
         std::this_thread::sleep_for(std::chrono::milliseconds{7 * attempt});
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
+        if (!Leftovers().empty()) ++cutShort;
     }
+    RestartEngine();
+    EXPECT_GT(cutShort, 0) << "No kill fell inside a write.";
+    EXPECT_THAT(Leftovers(), IsEmpty()) << "The start sweeps what the kills left.";
+}
+
+TEST_F(StoredDataTest, ASweepLeavesWhatARunningWriteHolds) {
+    auto write = std::make_unique<Files::PartialFile>(folder / "persistent/deep/a.bin");
+    EXPECT_EQ(write->Path().parent_path(), folder / "persistent/deep");
+    Files::WriteAtomically(folder / "persistent/deep/.partial-killed", AsBytes("cut short"));
+    Files::WriteAtomically(folder / "persistent/.partial-also", {});
+    Files::WriteAtomically(folder / "persistent/kept", {});
+    Files::WriteAtomically(folder / "elsewhere/.partial-theirs", {});
+    std::filesystem::create_directory_symlink(folder / "elsewhere", folder / "persistent/link");
+
+    EXPECT_EQ(Files::SweepLeftovers(folder / "persistent", false), 1);
+    EXPECT_EQ(Files::SweepLeftovers(folder / "persistent", true), 1);
+    EXPECT_TRUE(std::filesystem::exists(write->Path()));
+    EXPECT_TRUE(std::filesystem::exists(folder / "persistent/kept"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "elsewhere/.partial-theirs")) << "It follows no link.";
+    EXPECT_EQ(Files::SweepLeftovers(folder / "missing", true), 0);
+
+    const std::filesystem::path held = write->Path();
+    write.reset();
+    EXPECT_FALSE(std::filesystem::exists(held)) << "Never committed.";
 }
 
 enum class Mood { Calm, Wild = 4 };

@@ -16,6 +16,8 @@
 using namespace Vantel;
 using namespace Pelmar::Venturis;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -92,6 +94,13 @@ children:
         EXPECT_TRUE(rows[36] < 220 && rows[37] > 10) << file;
     }
 
+    static std::vector<std::string> PersistentFiles() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator{Storage::PersistentFolder()})
+            names.push_back(entry.path().filename());
+        return names;
+    }
+
     LibavCodec codec;
     OpenAlDevice speakers{Speakers::Off};
     Halcyra::PhoneMicrophone microphone;
@@ -149,6 +158,35 @@ TEST_F(CaptureTest, ARecordingThatIsStillBeingWrittenLeavesTheNextAlone) {
     EXPECT_NEAR(outcomes[1].Obj()->Length(), 4, 0.02) << "It stops by itself.";
 }
 
+TEST_F(CaptureTest, TheSoundIsWhatItsListenerHears) {
+    Load();
+    EXPECT_GT(Peak(Record(1.2f)), 30);
+    Make("AudioListener:");
+    EXPECT_EQ(Peak(Record(1.2f)), 0) << "Another listener counts now.";
+}
+
+TEST_F(CaptureTest, ARecordingNeedsRoomForTheLongestOne) {
+    Load("None");
+    java.Answer("com.pelmarwerk.core.NativeShare.isSpaceAvailable", false);
+    StartRecord();
+    EXPECT_FALSE(video->IsRecording());
+    ASSERT_EQ(outcomes.size(), 1);
+    EXPECT_EQ(outcomes[0].Error().ErrorType, ErrorType::InsufficientDiskSpace);
+    RunFor(1.2f);
+    EXPECT_THAT(PersistentFiles(), IsEmpty());
+    EXPECT_EQ(java.Log().back(), "isSpaceAvailable(1638400)") << "A quarter more than 4 s at 2,621,440 bits a second.";
+}
+
+TEST_F(CaptureTest, ARecordingTakesItsNameOnlyOnceItIsComplete) {
+    Load("None");
+    StartRecord();
+    RunFor(1.2f);
+    EXPECT_THAT(PersistentFiles(), ElementsAre(StartsWith(Files::PartialPrefix)));
+    video->StopRecord();
+    Step(3);
+    EXPECT_THAT(PersistentFiles(), ElementsAre(std::filesystem::path{video->Result()->Path()}.filename()));
+}
+
 TEST_F(CaptureTest, TheMicrophoneIsRecordedAndReleasedAndOneThatNeverWakesGivesWayToTheScene) {
     Load("Microphone");
     EXPECT_THAT(Peak(Record(1.2f)), testing::AllOf(testing::Gt(0), testing::Lt(10)));
@@ -164,6 +202,7 @@ TEST_F(CaptureTest, TheMicrophoneIsRecordedAndReleasedAndOneThatNeverWakesGivesW
     engine->Attach<Microphone>(broken);
     EXPECT_TRUE(std::filesystem::exists(Record(1.2f))) << "Stopped during the wait.";
     EXPECT_GT(Peak(Record(3.8f)), 10);
+    EXPECT_NEAR(video->Result()->Length(), 1.8, 0.05) << "The wait of 2 s is not counted.";
 
     StartRecord();
     video.As<Component>()->Destroy();
@@ -183,6 +222,7 @@ TEST_F(CaptureTest, ARecordingThatCannotBeWrittenEndsInAFailure) {
     EXPECT_THROW(Record(1.1f), EmptyReference);
     EXPECT_EQ(outcomes.at(0).Error().ErrorType, ErrorType::BadFile);
     EXPECT_EQ(TakeLogged("Error attempting to stop recording: full"), 1);
+    EXPECT_THAT(PersistentFiles(), IsEmpty());
 }
 
 TEST_F(CaptureTest, PhotosInEveryFormatShowTheRoomAndTheContentTheRightWayUp) {

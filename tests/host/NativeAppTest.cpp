@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/runtime/Files.h"
 #include "host/app/Donations.h"
+#include "host/app/KeptList.h"
 #include "host/app/TrainerProgress.h"
 #include "tests/support/Folders.h"
 
@@ -25,11 +27,41 @@ TEST(TrainerProgressTest, TheBestScoreOfEachLevelOutlastsTheProgram) {
               R"([{"phase":1,"level":1,"starScore":4},{"phase":1,"level":2,"starScore":3}])");
 }
 
-TEST(TrainerProgressTest, ADamagedFileIsSetAside) {
+TEST(KeptListTest, AFileThatCannotBeReadIsSetAsideAndTheListGoesOn) {
     const Testing::TemporaryFolder folder;
-    Files::WriteAtomically(folder / "progress.json", AsBytes("[{"));
-    EXPECT_EQ(TrainerProgress{folder / "progress.json"}.Load().ToJson(), "[]");
-    EXPECT_EQ(Files::Read(folder / "progress.json.damaged"), ToBytes("[{"));
+    const std::filesystem::path file = folder / "list.json";
+    const std::vector<std::function<void()>> damages{
+        [&] { Files::WriteAtomically(file, AsBytes("[{")); },
+        [&] { Files::WriteAtomically(file, Bytes(KeptList::MaxFileSize + 1, '[')); },
+        [&] { Files::WriteAtomically(file / "inside", {}); },
+        [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); },
+    };
+    for (std::size_t damage = 0; damage < damages.size(); ++damage) {
+        damages[damage]();
+        KeptList list{file};
+        EXPECT_EQ(list.Read().ToJson(), "[]") << damage;
+        list.Write(Data::List({Data{"kept"}}));
+        EXPECT_EQ(AsText(Files::Read(file)), R"(["kept"])") << damage;
+        std::filesystem::remove(file);
+    }
+    EXPECT_EQ(Files::Read(folder / "list.json.damaged"), ToBytes("[{"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "list.json.damaged-3"));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "list.json.damaged-4"));
+}
+
+TEST(KeptListTest, TheFileIsReadOnceAndAFailedWriteKeepsTheListForTheRun) {
+    const Testing::TemporaryFolder folder;
+    Files::WriteAtomically(folder / "list.json", AsBytes(R"(["a"])"));
+    KeptList list{folder / "list.json"};
+    EXPECT_EQ(list.Read().ToJson(), R"(["a"])");
+    Files::WriteAtomically(folder / "list.json", AsBytes(R"(["b"])"));
+    EXPECT_EQ(list.Read().ToJson(), R"(["a"])");
+
+    // A folder that cannot be made stands for a full disk.
+    Files::WriteAtomically(folder / "blocked", {});
+    KeptList blocked{folder / "blocked/list.json"};
+    EXPECT_NO_THROW(blocked.Write(Data::List({Data{"c"}})));
+    EXPECT_EQ(blocked.Read().ToJson(), R"(["c"])");
 }
 
 TEST(DonationsTest, AnInstallCanDonateOnlyToAnActiveCampaignAndIsRemembered) {

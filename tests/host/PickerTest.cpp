@@ -27,6 +27,11 @@ TEST(Picker, ATapOpensTheModuleBehindTheOverlayWhichCoversItsClosingToo) {
 
     ASSERT_TRUE(run.Do("close\nwait 0.5")) << run.Errors();
     EXPECT_EQ(OnScreen(run), R"({"texts":["CLOSING"],"controls":[]})");
+
+    // As a native app would be on its own screen once the module has gone.
+    ASSERT_TRUE(run.Do("until onModuleClosed\nuntil onModuleReady\nwait 0.1")) << run.Errors();
+    EXPECT_THAT(OnScreen(run), HasSubstr(R"("Hub","Trainer","Venturis"])"));
+    ASSERT_TRUE(run.Do("tap Venturis\nuntil onModuleOpened")) << run.Errors();
     EXPECT_EQ(run.Finish(), 0) << run.Errors();
 }
 

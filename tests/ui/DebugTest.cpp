@@ -99,6 +99,9 @@ TEST_F(DebugTest, AStoredConsoleIsContinuedUntilItIsCleared) {
     Tap("ClearLog");
     EXPECT_EQ(twin->FullLogs(), "");
     EXPECT_FALSE(std::filesystem::exists(twin->ConsolePath()));
+    Tap("ClearLog");
+    Step();
+    EXPECT_THAT(faults, testing::IsEmpty()) << "Nothing is there to delete.";
 }
 
 TEST_F(DebugTest, AMalformedConsoleIsLoggedAndIgnored) {

@@ -1,6 +1,7 @@
 #include "ui/debug/DebugService.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "bridge/NativeIntegration.h"
 #include "core/files/FileService.h"
@@ -93,7 +94,9 @@ void DebugService<Copy>::OnLogReceived(std::string condition, std::string stackT
 template <class Copy>
 void DebugService<Copy>::ClearLogs() {
     _console.Logs.clear();
-    FileService<Copy>::Delete(ConsolePath());
+    // Nothing writes the file, so it is seldom there to delete.
+    std::error_code unknown;
+    if (std::filesystem::exists(ConsolePath(), unknown)) FileService<Copy>::Delete(ConsolePath());
 }
 
 template <class Copy>

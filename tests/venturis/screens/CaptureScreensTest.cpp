@@ -55,7 +55,8 @@ protected:
             Image: {{fill: 0}},
             Animator: {{graph: {{parameters: {{Show: false, PhotoVideoMode: 0}}, layers: {{only: {{states: {{idle: {{}}}}}}}}}}}},
             Pelmar.Venturis.PhotoVideoController: {{_videoFillImage: ., _photoTaken: {{call: Say, with: photo}},
-              _photoFailed: {{call: Say, with: failed}}, _videoTaken: {{call: Say, with: video}}, {}}})",
+              _photoFailed: {{call: Say, with: failed}}, _videoTaken: {{call: Say, with: video}},
+              _videoFailed: {{call: Say, with: lost}}, {}}})",
                                                       settings));
     }
 
@@ -112,6 +113,16 @@ TEST_F(CaptureScreensTest, AVideoRunsWhileTheButtonIsHeldOrFromOnePressToTheNext
         EXPECT_EQ(bar->GetComponent<Image>()->Fill(), 0);
     }
     EXPECT_THAT(Said(), IsEmpty());
+}
+
+TEST_F(CaptureScreensTest, AVideoThatCannotBeKeptIsReported) {
+    const auto bar = OpenBar("_startMode: Video");
+    for (const ErrorType failure : {ErrorType::InsufficientDiskSpace, ErrorType::BadFile}) {
+        bar->StartVideoRecord();
+        videos->recording = false;
+        videos->report({failure, ""});
+    }
+    EXPECT_THAT(Said(), ElementsAre("lost", "lost"));
 }
 
 TEST_F(CaptureScreensTest, SwitchingOrClosingStopsARecordingAndAClosedBarDropsIt) {

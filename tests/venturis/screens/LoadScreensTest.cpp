@@ -95,6 +95,18 @@ TEST_F(LoadScreensTest, AFailedLoadNamesEveryServiceThatIsNotComplete) {
     EXPECT_EQ(TakeLogged(" failed to load with status: Inactive"), 1);
 }
 
+TEST_F(LoadScreensTest, TextsThatCannotBeHadEndLoadingBeforeThePermissionIsAskedFor) {
+    Add("Tracking", Status::Loading);
+    Make("Pelmar.Venturis.LocalizationService: {loadMethod: AssetBundle}");
+    OpenLoad();
+    RunFor(1);
+    EXPECT_THAT(Said(), ElementsAre("failed"));
+    EXPECT_EQ(TakeLogged("Unable to load localization"), 1);
+    EXPECT_EQ(TakeLogged("Unable to find required dependency [AssetBundle]"), 2);
+    EXPECT_EQ(TakeLogged("fallback language"), 1);
+    EXPECT_EQ(TakeLogged(" failed to load with status: "), 2);
+}
+
 TEST_F(LoadScreensTest, AServiceThatIsActiveAtTheLastLookIsInTimeAndOneThatIsNotIsNamed) {
     SetGranted(true);
     const auto slow = Add("Slow", Status::Complete);

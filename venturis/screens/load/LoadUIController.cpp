@@ -1,5 +1,6 @@
 #include "venturis/screens/load/LoadUIController.h"
 
+#include "content/twins/LocalizationService.h"
 #include "engine/reflect/Type.h"
 #include "engine/runtime/Clock.h"
 #include "ui/twins/ProgressBar.h"
@@ -41,6 +42,12 @@ void LoadUIController::UpdateProgress(float progress) {
 
 Routine LoadUIController::Loading() {
     co_await Seconds{_holdDelay};
+    // The permission screens are the first with texts: a module whose texts cannot be had says so before them.
+    Loadables texts;
+    for (const auto& service : Service::GetAll<LocalizationService>()) texts.emplace_back(service);
+    co_await Until{[&texts] { return !AnyHas(texts, Status::Loading); }};
+    if (const Loadables services = Service::GetAll<ILoadableService>(); AnyHas(services, Status::Error))
+        co_return ReportFailedLoads(services);
     co_await AwaitingPermissions();
 
     const Loadables services = Service::GetAll<ILoadableService>();

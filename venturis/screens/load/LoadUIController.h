@@ -14,7 +14,8 @@ class ProgressBar;
 /// ends in one of `_onLoadSuccess` and `_onServiceFailure`, unless the screen is disabled first; so it must stay
 /// enabled under the permission screens.
 ///
-/// The permissions come first because the tracking service cannot load without the camera.
+/// The permissions come first because the tracking service cannot load without the camera; but the texts, which the
+/// permission screens show, are waited for before them, and a service that has failed by then ends loading at once.
 class LoadUIController final : public UIController {
 public:
     static void Describe(Vantel::Type<LoadUIController>& type);

@@ -11,6 +11,7 @@ void PhotoVideoController::Describe(Type<PhotoVideoController>& type) {
     type.Event("_videoTaken", &PhotoVideoController::_videoTaken);
     type.Event("_photoTaken", &PhotoVideoController::_photoTaken);
     type.Event("_photoFailed", &PhotoVideoController::_photoFailed);
+    type.Event("_videoFailed", &PhotoVideoController::_videoFailed);
     type.Field("_videoFillImage", &PhotoVideoController::_videoFillImage);
     type.Field("_startShown", &PhotoVideoController::_startShown);
     type.Field("_startMode", &PhotoVideoController::_startMode);
@@ -77,7 +78,8 @@ void PhotoVideoController::StartVideoRecord() {
     if (!_videoService || IsRecording()) return;
     const auto onResult = [this](const auto& video) {
         SetVideoTime(0);
-        if (video.Success()) _videoTaken.Raise();
+        if (video.Success()) return _videoTaken.Raise();
+        if (video.Error().ErrorType != ErrorType::Canceled) _videoFailed.Raise();
     };
     _videoService->StartRecord(DuringVisit(onResult), DuringVisit([this](float seconds) { SetVideoTime(seconds); }));
 }

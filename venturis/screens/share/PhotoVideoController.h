@@ -46,6 +46,8 @@ private:
     Vantel::Event<> _videoTaken;
     Vantel::Event<> _photoTaken;
     Vantel::Event<> _photoFailed;
+    /// A recording that could not be kept; one cut too short is no failure.
+    Vantel::Event<> _videoFailed;
     /// Optional. Its fill is the recorded share of the longest possible video.
     Vantel::Handle<Vantel::Image> _videoFillImage;
     bool _startShown = false;
