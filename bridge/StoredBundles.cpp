@@ -5,27 +5,12 @@
 #include "core/utils/Uuid.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/device/Storage.h"
-#include "engine/runtime/Files.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/StoredSettings.h"
-#include "engine/runtime/Workers.h"
 
 using namespace Vantel;
 
 namespace VantelWrapper::StoredBundles {
-namespace {
-
-bool TryWrite(const std::string& file, ByteView content) {
-    try {
-        Files::WriteAtomically(file, content);
-        return true;
-    } catch (const std::system_error& error) {
-        Log::Warning("The downloaded bundle could not be stored: {}", error.what());
-        return false;
-    }
-}
-
-} // namespace
 
 std::optional<std::string> Find(const std::string& url) {
     if (!StoredSettings::Has(url)) return std::nullopt;
@@ -37,17 +22,29 @@ std::optional<std::string> Find(const std::string& url) {
     return std::nullopt;
 }
 
-AsyncResult<bool> Store(std::string url, Bytes content) {
+std::string NewDownload() {
+    std::error_code ignored;
+    std::filesystem::create_directories(Storage::PersistentFolder(), ignored);
+    return fmt::format("{}/.partial-{}", Storage::PersistentFolder(), Uuid::CreateUuid());
+}
+
+bool Keep(const std::string& url, const std::string& download) {
     const std::string file =
         fmt::format("{}/{}{}", Storage::PersistentFolder(), Uuid::CreateUuid(), BundleFile::Extension);
-    const AsyncResult<bool> result;
-    Workers::Start([url = std::move(url), content = std::move(content), file, result] {
-        Workers::PostToMainThread([url, file, result, written = TryWrite(file, content)] {
-            if (written) StoredSettings::SetString(url, file);
-            result.Finish(written);
-        });
-    });
-    return result;
+    std::error_code error;
+    std::filesystem::rename(download, file, error);
+    if (error) {
+        Log::Warning("The downloaded bundle could not be stored: {}: {}", file, error.message());
+        Discard(download);
+        return false;
+    }
+    StoredSettings::SetString(url, file);
+    return true;
+}
+
+void Discard(const std::string& download) {
+    std::error_code ignored;
+    std::filesystem::remove(download, ignored);
 }
 
 void Drop(const std::string& url) {

@@ -22,11 +22,12 @@ bool BundleDownload::Poll() {
 }
 
 float BundleDownload::Progress() const {
-    return Result() ? 1 : _request->Progress();
+    return Result() && !_check ? 1 : _request->Progress();
 }
 
 std::string BundleDownload::Error() const {
-    return _request->Failed() ? _request->Error() : _opening.Error();
+    if (_request->Failed()) return _request->Error();
+    return _check && !_check->Passed() ? _check->Error() : _opening.Error();
 }
 
 BundleDownload::Stage BundleDownload::Transfer() {
@@ -51,6 +52,15 @@ BundleDownload::Stage BundleDownload::Next() {
         case Stage::Opening:
             if (!_opening.Done()) break;
             if (!Result()) return Stage::Done;
+            _check.emplace(Result());
+            return Stage::Checking;
+        case Stage::Checking:
+            if (!_check->Step()) break;
+            if (!_check->Passed()) {
+                Bundles::Unload(Result());
+                _opening = {};
+                return Stage::Done;
+            }
             _storing = BundleCache::Store(_key, Result()->Name(), _request->Body());
             return Stage::Storing;
         case Stage::Storing:

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/BundleCache.h"
+#include "engine/assets/BundleCheck.h"
 #include "engine/runtime/Shared.h"
 
 namespace Vantel {
@@ -9,8 +12,8 @@ class Bundle;
 class WebRequest;
 
 /// Brings one version of a bundle into the loaded set: from `BundleCache` if it is there, else from its URL, and then
-/// into the cache. Only what opens as a bundle is cached, and a damaged copy is downloaded again. Destroying it
-/// aborts the transfer.
+/// into the cache. Only a download whose every asset loads is cached (`BundleCheck`), and a copy that has been damaged
+/// since is downloaded again. Destroying it aborts the transfer.
 class BundleDownload {
 public:
     /// Starts at once. `timeout` is that of the request.
@@ -32,7 +35,7 @@ public:
     std::string Error() const;
 
 private:
-    enum class Stage { ReadingCache, Transferring, Opening, Storing, Done };
+    enum class Stage { ReadingCache, Transferring, Opening, Checking, Storing, Done };
 
     Stage Next();
     Stage Transfer();
@@ -40,6 +43,7 @@ private:
     BundleCache::Key _key;
     Shared<WebRequest> _request;
     AsyncResult<Shared<Bundle>> _opening;
+    std::optional<BundleCheck> _check;
     AsyncResult<bool> _storing;
     Stage _stage = Stage::ReadingCache;
     bool _fromCache = false;
