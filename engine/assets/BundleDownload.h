@@ -18,6 +18,9 @@ class BundleDownload {
 public:
     /// Starts at once. `timeout` is that of the request.
     BundleDownload(BundleCache::Key key, int timeout);
+    ~BundleDownload();
+    BundleDownload(const BundleDownload&) = delete;
+    BundleDownload& operator=(const BundleDownload&) = delete;
 
     /// Moves on, and answers whether it has ended. Call it once a frame.
     bool Poll();
@@ -35,16 +38,18 @@ public:
     std::string Error() const;
 
 private:
-    enum class Stage { ReadingCache, Transferring, Opening, Checking, Storing, Done };
+    enum class Stage { ReadingCache, Transferring, Opening, Checking, Done };
 
     Stage Next();
     Stage Transfer();
+    void Discard();
 
     BundleCache::Key _key;
     Shared<WebRequest> _request;
     AsyncResult<Shared<Bundle>> _opening;
+    /// The body goes to a file in the cache's folder, which becomes the copy.
+    std::filesystem::path _download;
     std::optional<BundleCheck> _check;
-    AsyncResult<bool> _storing;
     Stage _stage = Stage::ReadingCache;
     bool _fromCache = false;
 };

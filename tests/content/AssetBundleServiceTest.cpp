@@ -2,6 +2,7 @@
 
 #include "content/twins/AssetBundleService.h"
 #include "engine/assets/BundleCache.h"
+#include "engine/device/Storage.h"
 #include "tests/content/ContentTest.h"
 
 namespace {
@@ -124,6 +125,8 @@ TEST_F(BundleService, AFailedDownloadGivesItsErrorAndCachesNothing) {
         EXPECT_EQ(TakeLogged(LogLevel::Error, ""), 2);
     }
     EXPECT_TRUE(is_empty(Stored()));
+    // Not even what was downloaded.
+    EXPECT_TRUE(is_empty(std::filesystem::path{Storage::CacheFolder()} / "bundles"));
 }
 
 TEST_F(BundleService, APreloadEntryWaitsForSomeoneElsesDownloadHoweverLongItStalls) {
