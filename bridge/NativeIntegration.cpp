@@ -15,6 +15,11 @@ void NativeIntegration::Describe(Type<NativeIntegration>& type) {
     type.Event("_onLoading", &NativeIntegration::_onLoading);
     type.Event("_onUnloading", &NativeIntegration::_onUnloading);
     type.Event("_onComplete", &NativeIntegration::_onComplete);
+    type.Event("_onProgress", &NativeIntegration::_onProgress);
+    type.Event("_onFailed", &NativeIntegration::_onFailed);
+    type.Field("_connectTimeout", &NativeIntegration::_connectTimeout);
+    type.Field("_stallTimeout", &NativeIntegration::_stallTimeout);
+    type.Operation("Close", &NativeIntegration::Close);
     type.Operation("OpenSelection", &NativeIntegration::OpenSelection);
     type.Operation("CloseSelection", &NativeIntegration::CloseSelection);
 }
@@ -58,20 +63,28 @@ void NativeIntegration::Open(const Module& module) {
 void NativeIntegration::Open(const std::string& json) {
     if (_activeModule) return Log::Error("Vantel module is already running!");
 
-    Configure(json);
+    if (const std::optional<std::string> fault = Configure(json)) return Refuse(*fault);
     const std::string id = ModuleId();
-    if (id.empty()) return Log::Error("Required field 'module' must be passed with configuration.");
+    if (id.empty()) return Refuse("Required field 'module' must be passed with configuration.");
 
     const auto found =
         std::find_if(_modules.begin(), _modules.end(), [&](const auto& module) { return module->Id == id; });
     if (found == _modules.end()) {
-        return Log::Error(
-            "Unable to find a module to start with id: '{}'. Please check modules under Integration/Manage.", id);
+        return Refuse(fmt::format(
+            "Unable to find a module to start with id: '{}'. Please check modules under Integration/Manage.", id));
     }
     _activeModule = *found;
     if (Simulate()) _configuration->SetItem(AssetsKey, _activeModule->SimulationUrls);
     Log::SetEnabled(IsDebug());
+    _failed = false;
+    _closing = false;
     _opening = StartRoutine(Opening());
+}
+
+void NativeIntegration::Refuse(const std::string& reason) {
+    Log::Error(reason);
+    OnModuleClosed();
+    Engine::Quit();
 }
 
 Routine NativeIntegration::Opening() {
@@ -79,6 +92,12 @@ Routine NativeIntegration::Opening() {
     CloseSelection();
     _onLoading.Raise();
     co_await LoadBundles();
+    if (_failed) {
+        // The user is told, and may close the notice sooner; the back key or the host's `Close` end this wait.
+        _onFailed.Raise();
+        co_await Seconds{FailureHold};
+        co_return Close();
+    }
     co_await Seconds{NoBundleVisualHold};
     _onComplete.Raise();
     co_await Seconds{TransitionHold};

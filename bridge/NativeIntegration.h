@@ -34,6 +34,8 @@ public:
     /// In seconds.
     static constexpr float NoBundleVisualHold = 2.0f;
     static constexpr float TransitionHold = 1.0f;
+    /// How long the notice of an opening that failed stays before the module closes, unless the user closes it first.
+    static constexpr float FailureHold = 5.0f;
 
     /// What every message from the host has in common.
     struct NativeMessage {
@@ -76,7 +78,8 @@ public:
 
     void Open(const std::string& json);
     void Open(const Module& module);
-    /// Stops an opening that is under way. The module closes once, however often this is called.
+    /// Stops an opening that is under way. The module closes once, however often this is called. The back key calls it
+    /// while a module opens.
     void Close();
     /// Dropped unless `OnNativeMessage` has a listener at this moment.
     void OnNativeEvent(const std::string& json);
@@ -90,8 +93,12 @@ private:
     static void OnModuleClosed();
     static void OnModuleEvent(const std::string& type, const std::string& message);
 
-    static void Configure(const std::string& json);
+    /// Gives what is wrong with the configuration, if anything.
+    static std::optional<std::string> Configure(const std::string& json);
     static void Deliver(const std::string& json);
+    /// Answers an `Open` that cannot start as a module that could not load is answered, so that the host always hears
+    /// back.
+    static void Refuse(const std::string& reason);
 
     void OnStart() override;
     void OnStep() override;
@@ -102,9 +109,15 @@ private:
     Vantel::Routine LoadBundles();
     Vantel::Routine LoadBundle(std::string path);
     Vantel::Routine LoadWebBundle(std::string url);
+    /// Leaves `*bundle` empty and `*reason` set if the file holds no whole bundle. `from` and `to` bound the progress.
+    Vantel::Routine OpeningFile(std::string path, Vantel::Shared<Vantel::Bundle>* bundle, std::string* reason,
+                                float from = 0, float to = 1);
+    Vantel::Routine Checking(Vantel::Shared<Vantel::Bundle> bundle, std::string* reason, float from, float to);
     Vantel::Routine UnloadBundles();
     void KeepBundle(const Vantel::Shared<Vantel::Bundle>& bundle);
-    void GiveUp(const std::string& location);
+    void GiveUp(const std::string& location, const std::string& reason);
+    /// `share` is that of the bundle being loaded.
+    void ReportProgress(float share);
 
     static inline Vantel::Handle<NativeIntegration> _instance;
     static inline std::optional<Json> _configuration;
@@ -115,12 +128,23 @@ private:
     Vantel::Event<> _onUnloading;
     /// When the bundles are loaded and held, and again at the end of closing.
     Vantel::Event<> _onComplete;
+    /// While the bundles load: the share loaded, from 0 to 1.
+    Vantel::Event<float> _onProgress;
+    /// When a bundle cannot be had. The module closes `FailureHold` later.
+    Vantel::Event<> _onFailed;
+
+    /// In real seconds: to reach a server, and that a download may go on with almost nothing arriving.
+    int _connectTimeout = 20;
+    int _stallTimeout = 30;
 
     std::queue<std::function<void()>> _mainThread;
     std::vector<Vantel::Shared<Module>> _modules;
     std::vector<Vantel::Shared<Vantel::Bundle>> _bundles;
     Vantel::RoutineHandle _opening;
     bool _closing = false;
+    bool _failed = false;
+    std::size_t _bundlesDone = 0;
+    std::size_t _bundleCount = 0;
 };
 
 } // namespace VantelWrapper

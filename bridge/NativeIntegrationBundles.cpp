@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "bridge/NativeIntegration.h"
 #include "bridge/StoredBundles.h"
 #include "engine/assets/BundleCache.h"
+#include "engine/assets/BundleCheck.h"
 #include "engine/assets/Bundles.h"
 #include "engine/device/Storage.h"
 #include "engine/net/Url.h"
@@ -18,6 +21,10 @@ namespace {
 /// An entry of "assets" without it is not a bundle.
 constexpr std::string_view BundleMark = "vantel3d";
 
+/// How much of a download's progress each of its stages takes.
+constexpr float DownloadShare = 0.7f;
+constexpr float OpenedShare = 0.8f;
+
 /// "{app}" lets a descriptor name the bundles that ship beside the application package, wherever that is installed.
 std::string LocalFile(const std::string& location) {
     const std::string appFolder = std::filesystem::path{Storage::PackageFile()}.parent_path().string();
@@ -27,9 +34,16 @@ std::string LocalFile(const std::string& location) {
 } // namespace
 
 Routine NativeIntegration::LoadBundles() {
-    for (const std::string& entry : Assets()) {
-        if (Strings::Contains(entry, BundleMark)) co_await LoadBundle(entry);
-        if (_closing) co_return;
+    const std::vector<std::string> entries = Assets();
+    _bundlesDone = 0;
+    _bundleCount =
+        std::ranges::count_if(entries, [](const std::string& entry) { return Strings::Contains(entry, BundleMark); });
+    for (const std::string& entry : entries) {
+        if (!Strings::Contains(entry, BundleMark)) continue;
+        co_await LoadBundle(entry);
+        if (_closing || _failed) co_return;
+        ++_bundlesDone;
+        ReportProgress(0);
     }
     Log::Info("Loaded bundles, current active bundles (first does not include bundle with scenes): {}:{}",
               Bundles::Loaded().size(), _bundles.size());
@@ -40,26 +54,75 @@ Routine NativeIntegration::LoadBundle(std::string path) {
     if (Url::IsWeb(path)) co_return co_await LoadWebBundle(path);
 
     path = LocalFile(path);
-    const Shared<Bundle> bundle = co_await Bundles::LoadFile(path);
-    if (!bundle) co_return GiveUp(path);
+    Shared<Bundle> bundle;
+    std::string reason;
+    co_await OpeningFile(path, &bundle, &reason);
+    if (!bundle) co_return GiveUp(path, reason);
     KeepBundle(bundle);
 }
 
 Routine NativeIntegration::LoadWebBundle(std::string url) {
+    Shared<Bundle> bundle;
+    std::string reason;
     if (const std::optional<std::string> copy = StoredBundles::Find(url)) {
-        if (const Shared<Bundle> stored = co_await Bundles::LoadFile(*copy)) co_return KeepBundle(stored);
+        // A copy that was whole when it was stored may have been damaged since: then it is fetched again.
+        co_await OpeningFile(*copy, &bundle, &reason);
+        if (bundle) co_return KeepBundle(bundle);
+        Log::Warning("The stored copy of [{}] cannot be used, and is downloaded again: {}", url, reason);
         StoredBundles::Drop(url);
     }
 
+    // The body goes straight to a file, so that a long or endless one costs no memory.
+    const std::string download = StoredBundles::NewDownload();
     const Shared<WebRequest> request = WebRequest::Get(url);
-    co_await request->Send();
-    if (request->Failed()) co_return GiveUp(url);
+    request->SetConnectTimeout(_connectTimeout);
+    request->SetStallTimeout(_stallTimeout);
+    request->SetBodyFile(download);
+    request->Send();
+    while (!request->Done()) {
+        ReportProgress(request->Progress() * DownloadShare);
+        co_await NextFrame{};
+    }
+    if (request->Failed()) {
+        StoredBundles::Discard(download);
+        co_return GiveUp(url, request->Error());
+    }
 
-    // Only what has loaded is stored, so that one bad download cannot spoil the launches after it.
-    const Shared<Bundle> bundle = co_await Bundles::LoadBytes(request->Body());
-    if (!bundle) co_return GiveUp(url);
+    // Only what has loaded whole is stored, so that one bad download cannot spoil the launches after it.
+    co_await OpeningFile(download, &bundle, &reason, DownloadShare, OpenedShare);
+    if (bundle) co_await Checking(bundle, &reason, OpenedShare, 1);
+    if (!reason.empty()) {
+        if (bundle) Bundles::Unload(bundle);
+        StoredBundles::Discard(download);
+        co_return GiveUp(url, reason);
+    }
     KeepBundle(bundle);
-    co_await StoredBundles::Store(url, request->Body());
+    StoredBundles::Keep(url, download);
+}
+
+Routine NativeIntegration::OpeningFile(std::string path, Shared<Bundle>* bundle, std::string* reason, float from,
+                                       float to) {
+    const AsyncResult<Shared<Bundle>> opening = Bundles::LoadFile(path);
+    while (!opening.Done()) {
+        ReportProgress(std::lerp(from, to, opening.Progress()));
+        co_await NextFrame{};
+    }
+    *bundle = opening.Value();
+    *reason = opening.Error();
+}
+
+Routine NativeIntegration::Checking(Shared<Bundle> bundle, std::string* reason, float from, float to) {
+    BundleCheck check{bundle};
+    while (!check.Step()) {
+        ReportProgress(std::lerp(from, to, check.Progress()));
+        co_await NextFrame{};
+    }
+    *reason = check.Error();
+}
+
+void NativeIntegration::ReportProgress(float share) {
+    if (_bundleCount == 0) return;
+    _onProgress.Raise((static_cast<float>(_bundlesDone) + share) / static_cast<float>(_bundleCount));
 }
 
 void NativeIntegration::KeepBundle(const Shared<Bundle>& bundle) {
@@ -67,9 +130,10 @@ void NativeIntegration::KeepBundle(const Shared<Bundle>& bundle) {
     _bundles.push_back(bundle);
 }
 
-void NativeIntegration::GiveUp(const std::string& location) {
+void NativeIntegration::GiveUp(const std::string& location, const std::string& reason) {
     Log::Error("Critical error, unable to resolve bundle at: {}", location);
-    Close();
+    Log::Error(reason);
+    _failed = true;
 }
 
 Routine NativeIntegration::UnloadBundles() {

@@ -1,4 +1,5 @@
 #include "bridge/NativeIntegration.h"
+#include "core/json/JsonReader.h"
 #include "engine/runtime/Log.h"
 
 using namespace Vantel;
@@ -6,17 +7,25 @@ using Pelmar::Common::JsonValue;
 
 namespace VantelWrapper {
 
-void NativeIntegration::Configure(const std::string& json) {
+std::optional<std::string> NativeIntegration::Configure(const std::string& json) {
     _configuration.reset();
-    if (json.empty()) return;
+    if (json.empty()) return std::nullopt;
     try {
+        // The document reads what it can of any text, so the configuration would seem only to lack its "module".
+        if (!Pelmar::Common::JsonReader::Parse(Pelmar::Common::JsonReader::RemoveComments(json))) {
+            throw std::runtime_error("it is not a JSON object");
+        }
         _configuration = Json{json};
         // A flag that is no boolean must be refused here, not in the middle of a running module.
         IsDebug();
         Simulate();
+        if (!_configuration->Item(ModuleKey).IsNull() && !_configuration->Item(ModuleKey).If<std::string>()) {
+            throw std::runtime_error("'module' is not a text");
+        }
+        return std::nullopt;
     } catch (const std::runtime_error& error) {
-        Log::Error("The configuration cannot be read: {}", error.what());
         _configuration = Json{};
+        return fmt::format("The configuration cannot be read: {}", error.what());
     }
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "bridge/NativeIntegration.h"
+#include "engine/input/Input.h"
 #include "engine/java/Java.h"
 #include "engine/reflect/Records.h"
 #include "engine/reflect/TypeInfo.h"
@@ -36,6 +37,8 @@ void NativeIntegration::OnNativeEvent(const std::string& json) {
 }
 
 void NativeIntegration::OnStep() {
+    // What was on the screen is gone, and the module is not there yet: the back key can only leave.
+    if (_opening.IsRunning() && !_closing && Input::KeyReleased(Key::Escape)) Close();
     while (!_mainThread.empty()) {
         const std::function<void()> action = std::move(_mainThread.front());
         _mainThread.pop();

@@ -7,31 +7,13 @@
 #include "core/utils/Uuid.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/device/Storage.h"
-#include "engine/runtime/Files.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/StoredSettings.h"
-#include "engine/runtime/Workers.h"
 
 using namespace Vantel;
 
 namespace VantelWrapper::StoredBundles {
 namespace {
-
-bool TryWrite(const std::string& file, ByteView content) {
-    try {
-        Files::WriteAtomically(file, content);
-        return true;
-    } catch (const std::system_error& error) {
-        Log::Warning("The downloaded bundle could not be stored: {}", error.what());
-        return false;
-    }
-}
-
-/// Copies whose write has not yet been recorded. Main thread only.
-std::set<std::string>& Unrecorded() {
-    static std::set<std::string> files;
-    return files;
-}
 
 /// Removes the copies that no stored setting names, as when the settings could not be read and were set aside: their
 /// URLs are downloaded again, and the old copies would lie there for good.
@@ -45,7 +27,7 @@ void RemoveStrays() {
     for (std::filesystem::directory_iterator entry{Storage::PersistentFolder(), error}, end; !error && entry != end;
          entry.increment(error)) {
         const std::string file = entry->path().string(), name = entry->path().filename();
-        if (!std::regex_match(name, copyName) || named.contains(name) || Unrecorded().contains(file)) continue;
+        if (!std::regex_match(name, copyName) || named.contains(name)) continue;
         std::error_code ignored;
         if (std::filesystem::remove(file, ignored)) Log::Info("Removed a stored bundle that nothing names: {}", file);
     }
@@ -63,22 +45,30 @@ std::optional<std::string> Find(const std::string& url) {
     return std::nullopt;
 }
 
-AsyncResult<bool> Store(std::string url, Bytes content) {
+std::string NewDownload() {
+    std::error_code ignored;
+    std::filesystem::create_directories(Storage::PersistentFolder(), ignored);
+    return fmt::format("{}/.partial-{}", Storage::PersistentFolder(), Uuid::CreateUuid());
+}
+
+bool Keep(const std::string& url, const std::string& download) {
     const std::string file =
         fmt::format("{}/{}{}", Storage::PersistentFolder(), Uuid::CreateUuid(), BundleFile::Extension);
-    const AsyncResult<bool> result;
-    Unrecorded().insert(file);
-    Workers::Start([url = std::move(url), content = std::move(content), file, result] {
-        Workers::PostToMainThread([url, file, result, written = TryWrite(file, content)] {
-            Unrecorded().erase(file);
-            if (written) {
-                StoredSettings::SetString(url, file);
-                RemoveStrays();
-            }
-            result.Finish(written);
-        });
-    });
-    return result;
+    std::error_code error;
+    std::filesystem::rename(download, file, error);
+    if (error) {
+        Log::Warning("The downloaded bundle could not be stored: {}: {}", file, error.message());
+        Discard(download);
+        return false;
+    }
+    StoredSettings::SetString(url, file);
+    RemoveStrays();
+    return true;
+}
+
+void Discard(const std::string& download) {
+    std::error_code ignored;
+    std::filesystem::remove(download, ignored);
 }
 
 void Drop(const std::string& url) {

@@ -184,19 +184,32 @@ template <class Rules>
 Routine BundleLoader<Rules>::LoadingBundleFromFile(std::string path, NameCallback onComplete,
                                                    ProgressCallback onProgress, ErrorCallback onError) {
     Shared<Bundle> bundle;
+    std::string reason;
     if (path.starts_with('/')) {
-        bundle = co_await Bundles::LoadFile(path);
+        const AsyncResult<Shared<Bundle>> opening = Bundles::LoadFile(path);
+        while (!opening.Done()) {
+            Notify(onProgress, opening.Progress());
+            co_await NextFrame{};
+        }
+        bundle = opening.Value();
+        reason = opening.Error();
     } else {
         // A file inside the application package is a URL, which only a request can read.
         const Shared<WebRequest> request = WebRequest::Get(path);
         co_await request->Send();
-        if (!request->Failed()) bundle = co_await Bundles::LoadBytes(request->Body());
+        reason = request->Error();
+        if (!request->Failed()) {
+            const AsyncResult<Shared<Bundle>> opening = Bundles::LoadBytes(request->Body());
+            bundle = co_await opening;
+            reason = opening.Error();
+        }
     }
     Notify(onProgress, 1.0f);
     if (bundle) co_return onComplete(bundle->Name());
 
     const std::string message = Rules::NoBundleMessage(path);
     Log::Error(message);
+    Log::Error(reason);
     Notify(onError, Rules::FailureOf({ErrorType::BadFile, message}, message));
 }
 

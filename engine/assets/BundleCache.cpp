@@ -1,6 +1,7 @@
 #include "engine/assets/BundleCache.h"
 
 #include <algorithm>
+#include <random>
 
 #include <fmt/format.h>
 
@@ -75,6 +76,20 @@ AsyncResult<bool> Store(const Key& key, std::string_view bundleName, Bytes file)
         Files::WriteAtomically(target, file);
         return true;
     }));
+}
+
+fs::path NewDownload() {
+    std::error_code ignored;
+    fs::create_directories(Folder(), ignored);
+    std::random_device random;
+    return Folder() / fmt::format(".partial-{:08x}{:08x}", random(), random());
+}
+
+bool Keep(const Key& key, std::string_view bundleName, const fs::path& download) {
+    std::error_code error;
+    fs::rename(download, Folder() / (Prefix(key) + Suffix(bundleName)), error);
+    if (error) fs::remove(download, error);
+    return !error;
 }
 
 void Remove(const Key& key) {

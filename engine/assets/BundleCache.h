@@ -27,6 +27,11 @@ std::optional<std::filesystem::path> Find(const Key& key);
 /// Writes the copy on a worker, whole or not at all. The result says which.
 AsyncResult<bool> Store(const Key& key, std::string_view bundleName, Bytes file);
 
+/// A new name in the cache's folder for a download to go to, which `Keep` makes a copy.
+std::filesystem::path NewDownload();
+/// Renames the finished download to the copy, and answers whether it could; a download that is not kept is removed.
+bool Keep(const Key& key, std::string_view bundleName, const std::filesystem::path& download);
+
 void Remove(const Key& key);
 /// Removes every version of the bundle of that name, whatever its URL.
 void RemoveAllVersions(std::string_view bundleName);

@@ -22,15 +22,28 @@ bool BundleDownload::Poll() {
 }
 
 float BundleDownload::Progress() const {
-    return Result() ? 1 : _request->Progress();
+    return Result() && !_check ? 1 : _request->Progress();
 }
 
 std::string BundleDownload::Error() const {
-    return _request->Failed() ? _request->Error() : _opening.Error();
+    if (_request->Failed()) return _request->Error();
+    return _check && !_check->Passed() ? _check->Error() : _opening.Error();
+}
+
+BundleDownload::~BundleDownload() {
+    // A transfer that is under way removes its own file.
+    if (_request->Done()) Discard();
+}
+
+void BundleDownload::Discard() {
+    std::error_code ignored;
+    if (!_download.empty()) std::filesystem::remove(std::exchange(_download, {}), ignored);
 }
 
 BundleDownload::Stage BundleDownload::Transfer() {
     _opening = {};
+    _download = BundleCache::NewDownload();
+    _request->SetBodyFile(_download.string());
     _request->Send();
     return Stage::Transferring;
 }
@@ -46,16 +59,24 @@ BundleDownload::Stage BundleDownload::Next() {
         case Stage::Transferring:
             if (!_request->Done()) break;
             if (_request->Failed()) return Stage::Done;
-            _opening = Bundles::LoadBytes(_request->Body());
+            _opening = Bundles::LoadFile(_download.string());
             return Stage::Opening;
         case Stage::Opening:
             if (!_opening.Done()) break;
             if (!Result()) return Stage::Done;
-            _storing = BundleCache::Store(_key, Result()->Name(), _request->Body());
-            return Stage::Storing;
-        case Stage::Storing:
-            if (!_storing.Done()) break;
-            if (!_storing.Value()) Log::Warning("The bundle from [{}] was not cached: {}", _key.url, _storing.Error());
+            _check.emplace(Result());
+            return Stage::Checking;
+        case Stage::Checking:
+            if (!_check->Step()) break;
+            if (!_check->Passed()) {
+                Bundles::Unload(Result());
+                _opening = {};
+                return Stage::Done;
+            }
+            // The bundle reads its open file, whatever its name becomes.
+            if (!BundleCache::Keep(_key, Result()->Name(), std::exchange(_download, {}))) {
+                Log::Warning("The bundle from [{}] was not cached", _key.url);
+            }
             return Stage::Done;
         case Stage::Done: break;
     }

@@ -54,41 +54,87 @@ class Archive {
 public:
     explicit Archive(Bytes file)
         : _file(std::move(file)),
-          _zip(OpenZip(ZipSource{zip_source_buffer_create(_file.data(), _file.size(), 0, nullptr)}, ZIP_RDONLY)) {}
+          _zip(OpenZip(ZipSource{zip_source_buffer_create(_file.data(), _file.size(), 0, nullptr)}, Flags)) {}
 
-    explicit Archive(const std::string& path) : _zip(OpenZip(SourceOf(path), ZIP_RDONLY)) {}
+    explicit Archive(const std::string& path) : _zip(OpenZip(SourceOf(path), Flags)) {}
 
     bool Has(const std::string& name) const { return zip_name_locate(_zip.get(), name.c_str(), 0) >= 0; }
 
     /// Reads to the end, which tests the checksum, and grows with what arrives and not with the size that is claimed.
     Bytes Read(const std::string& name, std::size_t limit) const {
-        constexpr std::size_t Step = 64 << 10;
-        const ZipFile entry{zip_fopen(_zip.get(), name.c_str(), 0)};
-        if (!entry) throw DataError{fmt::format("'{}' is missing", name)};
-
         Bytes content;
-        for (zip_int64_t count = 1; count > 0;) {
-            const std::size_t size = content.size();
-            if (size > limit) throw DataError{fmt::format("'{}' is too large", name)};
-            content.resize(size + Step);
-            count = zip_fread(entry.get(), content.data() + size, Step);
-            if (count < 0) throw DataError{fmt::format("'{}' is damaged", name)};
-            content.resize(size + count);
-        }
+        Stream(name, limit, [&](ByteView part) { content.insert(content.end(), part.begin(), part.end()); });
         return content;
     }
 
     Data ReadJson(const std::string& name) const { return Data::FromJson(AsText(Read(name, MaxJsonSize))); }
 
+    /// Reads the entry to its end without keeping it, and answers how many bytes it held.
+    std::size_t Check(const std::string& name, std::size_t limit) const {
+        std::size_t size = 0;
+        Stream(name, limit, [&](ByteView part) { size += part.size(); });
+        return size;
+    }
+
+    /// What the entries claim to hold, which is trusted only to show progress.
+    std::uint64_t ClaimedSize() const {
+        std::uint64_t total = 0;
+        const zip_int64_t count = zip_get_num_entries(_zip.get(), 0);
+        for (zip_int64_t i = 0; i < count; ++i) {
+            zip_stat_t status{};
+            if (zip_stat_index(_zip.get(), i, 0, &status) == 0 && (status.valid & ZIP_STAT_SIZE)) total += status.size;
+        }
+        return total;
+    }
+
 private:
+    static constexpr int Flags = ZIP_RDONLY | ZIP_CHECKCONS;
+
+    template <class Take>
+    void Stream(const std::string& name, std::size_t limit, const Take& take) const {
+        constexpr std::size_t Step = 64 << 10;
+        const ZipFile entry{zip_fopen(_zip.get(), name.c_str(), 0)};
+        if (!entry) throw DataError{fmt::format("'{}' is missing", name)};
+
+        Bytes part(Step);
+        std::size_t size = 0;
+        for (zip_int64_t count = 1; count > 0; size += static_cast<std::size_t>(count)) {
+            if (size > limit) throw DataError{fmt::format("'{}' is too large", name)};
+            count = zip_fread(entry.get(), part.data(), Step);
+            if (count < 0) throw DataError{fmt::format("'{}' is damaged", name)};
+            take(ByteView{part.data(), static_cast<std::size_t>(count)});
+        }
+    }
+
     Bytes _file;
     Zip _zip;
 };
 
-Shared<Bundle> BundleOf(const std::shared_ptr<const Archive>& archive) {
+/// Reads every entry once, so that damage in transit or on the disk shows now and not when an asset is first used.
+void CheckWhole(const Archive& archive, const std::vector<Data>& assets, const Files::Progress& onProgress) {
+    const double claimed = std::max<double>(static_cast<double>(archive.ClaimedSize()), 1);
+    double done = 0;
+    for (std::size_t index = 0; index < assets.size(); ++index) {
+        try {
+            const Bytes fields = archive.Read(FieldsName(index), MaxJsonSize);
+            static_cast<void>(Data::FromJson(AsText(fields)));
+            done += static_cast<double>(fields.size());
+            const std::string payload = PayloadName(index);
+            if (archive.Has(payload)) done += static_cast<double>(archive.Check(payload, MaxPayloadSize));
+        } catch (const std::runtime_error& error) {
+            throw DataError{
+                fmt::format("the asset [{}] cannot be read: {}", assets[index].At("path").AsText(), error.what())};
+        }
+        if (onProgress) onProgress(static_cast<float>(std::min(done / claimed, 1.0)));
+    }
+    if (onProgress) onProgress(1);
+}
+
+Shared<Bundle> BundleOf(const std::shared_ptr<const Archive>& archive, const Files::Progress& onProgress) {
     const Data manifest = archive->ReadJson(Manifest);
     if (manifest.At("format").AsInteger() != Format) throw DataError{"the bundle is of an unknown format"};
     if (manifest.At("assets").Items().size() > MaxAssets) throw DataError{"the bundle has too many assets"};
+    CheckWhole(*archive, manifest.At("assets").Items(), onProgress);
 
     std::vector<Bundle::Entry> entries;
     for (const Data& asset : manifest.At("assets").Items()) {
@@ -105,12 +151,12 @@ Shared<Bundle> BundleOf(const std::shared_ptr<const Archive>& archive) {
 
 } // namespace
 
-Shared<Bundle> Open(Bytes file) {
-    return BundleOf(std::make_shared<const Archive>(std::move(file)));
+Shared<Bundle> Open(Bytes file, const Files::Progress& onProgress) {
+    return BundleOf(std::make_shared<const Archive>(std::move(file)), onProgress);
 }
 
-Shared<Bundle> OpenFile(const std::string& path) {
-    return BundleOf(std::make_shared<const Archive>(path));
+Shared<Bundle> OpenFile(const std::string& path, const Files::Progress& onProgress) {
+    return BundleOf(std::make_shared<const Archive>(path), onProgress);
 }
 
 Bytes Write(std::string_view name, const std::vector<PackedAsset>& assets) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Bundle.h"
+#include "engine/runtime/Files.h"
 
 /// The form of a `.vantel3d` file: a zip whose "manifest.json" gives the bundle's name and lists each asset's path and
 /// type. The Nth asset's fields are "N.json" and its payload "N.bin"; no name in the file ever reaches the file system.
@@ -13,11 +14,13 @@ struct PackedAsset {
     AssetContent content;
 };
 
-/// Throws a `DataError` for what is not a bundle. Any thread may call it. The bundle is not added to the loaded set.
-Shared<Bundle> Open(Bytes file);
+/// Throws a `DataError` for what is not a whole bundle: every entry is read to its end first, which tests its checksum
+/// and its size, and every asset's fields are parsed. Any thread may call it; `onProgress` hears the share read, on
+/// that thread. The bundle is not added to the loaded set.
+Shared<Bundle> Open(Bytes file, const Files::Progress& onProgress = {});
 
 /// The same for a file, which stays open and is read an asset at a time. It may be deleted or replaced meanwhile.
-Shared<Bundle> OpenFile(const std::string& path);
+Shared<Bundle> OpenFile(const std::string& path, const Files::Progress& onProgress = {});
 
 Bytes Write(std::string_view name, const std::vector<PackedAsset>& assets);
 

@@ -23,11 +23,11 @@ BundleSet& TheSet() {
     return Engine::Get<BundleSet>();
 }
 
-AsyncResult<Shared<Bundle>> LoadOnWorker(std::function<Shared<Bundle>()> open) {
+AsyncResult<Shared<Bundle>> LoadOnWorker(std::function<Shared<Bundle>(const Files::Progress&)> open) {
     AsyncResult<Shared<Bundle>> result;
     Workers::Start([result, open = std::move(open)] {
         try {
-            Workers::PostToMainThread([result, bundle = open()] {
+            Workers::PostToMainThread([result, bundle = open([&](float share) { result.Report(share); })] {
                 Add(bundle);
                 result.Finish(bundle);
             });
@@ -41,11 +41,14 @@ AsyncResult<Shared<Bundle>> LoadOnWorker(std::function<Shared<Bundle>()> open) {
 } // namespace
 
 AsyncResult<Shared<Bundle>> LoadFile(std::string path) {
-    return LoadOnWorker([path = std::move(path)] { return BundleFile::OpenFile(path); });
+    return LoadOnWorker(
+        [path = std::move(path)](const Files::Progress& onProgress) { return BundleFile::OpenFile(path, onProgress); });
 }
 
 AsyncResult<Shared<Bundle>> LoadBytes(Bytes file) {
-    return LoadOnWorker([file = std::move(file)]() mutable { return BundleFile::Open(std::move(file)); });
+    return LoadOnWorker([file = std::move(file)](const Files::Progress& onProgress) mutable {
+        return BundleFile::Open(std::move(file), onProgress);
+    });
 }
 
 void Add(Shared<Bundle> bundle) {

@@ -5,7 +5,8 @@
 /// The bundles that are loaded, by whomever, and the application package.
 namespace Vantel::Bundles {
 
-/// Reads the file on a worker and adds the bundle to the loaded set. A failure gives an empty value and the reason.
+/// Reads the whole file on a worker, as `BundleFile::Open` does, and adds the bundle to the loaded set. A failure gives
+/// an empty value and the reason. The result's progress is the share read.
 AsyncResult<Shared<Bundle>> LoadFile(std::string path);
 AsyncResult<Shared<Bundle>> LoadBytes(Bytes file);
 

@@ -23,8 +23,17 @@ struct HttpRequest {
     std::string body;
     /// For the whole transfer, in real seconds. Zero or less means none.
     int timeout = 0;
+    /// For reaching the server, in real seconds. Zero or less leaves it to the client.
+    int connectTimeout = 0;
+    /// The transfer fails once this many real seconds have passed in which less than `stallRate` bytes a second
+    /// arrived, an answer that never begins among them. Zero or less means never.
+    int stallTimeout = 0;
+    std::size_t stallRate = 1024;
     /// A longer answer fails the transfer.
     std::size_t maxBodySize = DefaultMaxBodySize;
+    /// When set, the body goes to this file as it arrives, and not into memory. The file is replaced, and it is
+    /// removed again unless a whole answer came.
+    std::string bodyFile;
 };
 
 struct HttpResponse {
@@ -34,7 +43,9 @@ struct HttpResponse {
     std::string url;
     /// Those of the last answer, if there were redirects.
     HttpFields headers;
+    /// Empty if it went to the request's `bodyFile`.
     Bytes body;
+    std::size_t bodySize = 0;
     /// Why no whole answer came. Empty if one did, whatever its status.
     std::string failure;
 };

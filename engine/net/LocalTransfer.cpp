@@ -40,11 +40,20 @@ HttpResponse Answer(const HttpRequest& request, const std::optional<fs::path>& f
 
         const std::uintmax_t size = fs::file_size(*file);
         if (size > request.maxBodySize) throw std::runtime_error("The file is too large");
-        if (request.method != HttpMethod::Head) response.body = Files::Read(*file);
+        if (request.method != HttpMethod::Head) {
+            if (request.bodyFile.empty()) {
+                response.body = Files::Read(*file);
+            } else {
+                fs::copy_file(*file, request.bodyFile, fs::copy_options::overwrite_existing);
+            }
+            response.bodySize = size;
+        }
         response.headers = {{"Content-Length", std::to_string(size)}};
         response.status = Found;
     } catch (const std::runtime_error& error) {
         response.failure = error.what();
+        std::error_code ignored;
+        if (!request.bodyFile.empty()) fs::remove(request.bodyFile, ignored);
     }
     return response;
 }

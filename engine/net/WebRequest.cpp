@@ -83,10 +83,14 @@ Wait WebRequest::Send() {
     if (!_transfer && !Done()) {
         _overNetwork = Url::IsWeb(_request.url);
         HttpClient* client = Engine::Backend<HttpClient>();
-        if (!_overNetwork) {
-            _transfer = std::make_unique<LocalTransfer>(_request);
-        } else if (client) {
-            _transfer = client->Start(_request);
+        try {
+            if (!_overNetwork) {
+                _transfer = std::make_unique<LocalTransfer>(_request);
+            } else if (client) {
+                _transfer = client->Start(_request);
+            }
+        } catch (const std::runtime_error& error) {
+            Fail(error.what());
         }
         Engine::Get<Pump>().Add(weak_from_this());
     }

@@ -35,6 +35,16 @@ public:
     void SetHeader(std::string name, std::string value);
     /// For the whole transfer, in real seconds. Zero or less means none.
     void SetTimeout(int seconds) { _request.timeout = seconds; }
+    /// For reaching the server, in real seconds. Zero or less leaves it to the client. Local files take no time.
+    void SetConnectTimeout(int seconds) { _request.connectTimeout = seconds; }
+    /// Fails the transfer once `seconds` pass in which less than `bytesPerSecond` arrived; zero or less means never.
+    void SetStallTimeout(int seconds, std::size_t bytesPerSecond = 1024) {
+        _request.stallTimeout = seconds;
+        _request.stallRate = bytesPerSecond;
+    }
+    /// Sends the body to this file as it arrives, in place of `Body`. The file is removed if the transfer fails; after
+    /// an answer whose status is an error, it holds that answer's body.
+    void SetBodyFile(std::string path) { _request.bodyFile = std::move(path); }
 
     /// Starts the transfer, unless it was sent or aborted before. Await the result, or drop it and poll `Done`.
     Wait Send();
@@ -61,8 +71,10 @@ public:
 
     /// A header of the answer, by its name in any case.
     std::optional<std::string> Header(std::string_view name) const;
-    /// Empty until it is done.
+    /// Empty until it is done, and when it went to a file.
     const Bytes& Body() const;
+    /// The length of the body, wherever it went.
+    std::size_t BodySize() const { return Done() ? _response->bodySize : 0; }
     std::string Text() const { return std::string{AsText(Body())}; }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -14,15 +15,26 @@ template <class T>
 class AsyncResult {
 public:
     bool Done() const { return _state->done; }
-    float Progress() const { return Done() ? 1.0f : 0.0f; }
+    /// From 0 to 1: what was last reported, and 1 once it is done.
+    float Progress() const { return Done() ? 1.0f : _state->progress.load(std::memory_order_relaxed); }
 
     /// Empty, or false, until it is done and after a failure.
     const T& Value() const { return _state->value; }
     /// Why it failed.
     const std::string& Error() const { return _state->error; }
 
-    void Finish(T value) const { *_state = {true, std::move(value), {}}; }
-    void Fail(std::string error) const { *_state = {true, {}, std::move(error)}; }
+    /// Any thread may report.
+    void Report(float progress) const { _state->progress.store(progress, std::memory_order_relaxed); }
+    void Finish(T value) const {
+        _state->value = std::move(value);
+        _state->error.clear();
+        _state->done = true;
+    }
+    void Fail(std::string error) const {
+        _state->value = {};
+        _state->error = std::move(error);
+        _state->done = true;
+    }
 
     bool await_ready() const { return Done(); }
     void await_suspend(std::coroutine_handle<> frame) const {
@@ -35,6 +47,7 @@ private:
         bool done = false;
         T value{};
         std::string error;
+        std::atomic<float> progress = 0;
     };
 
     std::shared_ptr<State> _state = std::make_shared<State>();

@@ -97,6 +97,37 @@ TEST_F(WebRequestTest, WhatCannotBeFetchedWholeAndSafelyIsANetworkError) {
     }
 }
 
+TEST_F(WebRequestTest, ABodyCanGoToAFileWhichGoesAgainIfTheTransferFails) {
+    server.Serve("/whole", {.body = std::string(100'000, 'w')});
+    server.Serve("/big", {.body = std::string(2000, 'x')});
+    server.Serve("/cut", {.body = std::string(2000, 'c'), .breaksOff = true});
+    server.Serve("/slow", {.body = std::string(2000, 's'), .stalls = true});
+    const std::string file = (folder / "body").string();
+
+    const auto whole = WebRequest::Get(server.Url("/whole"));
+    whole->SetBodyFile(file);
+    Fetch(whole);
+    EXPECT_EQ(whole->Error(), "");
+    EXPECT_THAT(whole->Body(), IsEmpty());
+    EXPECT_EQ(whole->BodySize(), 100'000u);
+    EXPECT_EQ(AsText(Files::Read(file)), std::string(100'000, 'w'));
+
+    const std::pair<HttpRequest, std::string> failures[] = {
+        {{.url = server.Url("/big"), .maxBodySize = 1999}, "longer than 1999 bytes"},
+        {{.url = server.Url("/cut")}, ""},
+        {{.url = server.Url("/slow"), .stallTimeout = 1}, "Operation too slow"},
+        {{.url = server.Url("/whole"), .bodyFile = (folder / "no/such/folder").string()}, "No such file"},
+    };
+    for (auto [wanted, reason] : failures) {
+        if (wanted.bodyFile.empty()) wanted.bodyFile = file;
+        const auto request = Fetch(MakeShared<WebRequest>(wanted));
+        EXPECT_TRUE(request->IsNetworkError()) << wanted.url;
+        EXPECT_THAT(request->Error(), HasSubstr(reason));
+        EXPECT_FALSE(std::filesystem::exists(wanted.bodyFile)) << wanted.url;
+    }
+    server.Release();
+}
+
 TEST_F(WebRequestTest, ATransferReportsProgressAndEndsWhenAbortedDroppedOrOffline) {
     server.Serve("/slow", {.body = "12345678", .stalls = true});
     std::vector<Shared<WebRequest>> requests;

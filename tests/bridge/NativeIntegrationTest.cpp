@@ -5,9 +5,11 @@
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/Bundles.h"
 #include "engine/device/Storage.h"
+#include "engine/input/InputFeed.h"
 #include "engine/net/WebRequest.h"
 #include "engine/runtime/Files.h"
 #include "engine/runtime/StoredSettings.h"
+#include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RecordingJava.h"
@@ -28,10 +30,13 @@ protected:
             children:
               - name: Bridge
                 VantelWrapper.NativeIntegration:
+                  _stallTimeout: 1
                   _onLoading: {target: Overlay, call: SetActive, with: true}
                   _onUnloading: {target: Overlay, call: SetActive, with: true}
                   _onComplete: {target: Overlay, call: SetActive, with: false}
-              - {name: Overlay, active: false})");
+                  _onFailed: {target: Notice, call: SetActive, with: true}
+              - {name: Overlay, active: false}
+              - {name: Notice, active: false})");
         for (const std::string scene : {"First", "Second", "ModuleSelection"}) AddAsset(scene + ".yaml", "type: Scene");
     }
     ~BridgeTest() override { StopEngine(); }
@@ -54,9 +59,10 @@ protected:
         bridge = Find<NativeIntegration>();
     }
 
-    std::string WriteBundle(const std::string& name, const std::string& subfolder = "") {
+    std::string WriteBundle(const std::string& name, const std::string& subfolder = "",
+                            const std::vector<BundleFile::PackedAsset>& assets = {}) {
         const auto file = folder / subfolder / (name + ".vantel3d");
-        Files::WriteAtomically(file, BundleFile::Write(name, {}));
+        Files::WriteAtomically(file, BundleFile::Write(name, assets));
         return file.string();
     }
 
@@ -136,16 +142,26 @@ TEST_F(BridgeTest, WithoutABridgeOrDescriptorsNothingOpens) {
     EXPECT_EQ(TakeLogged("Vantel module is not running!"), 1);
 }
 
-TEST_F(BridgeTest, ABadConfigurationIsRefusedAndAGoodOneStillOpens) {
+TEST_F(BridgeTest, AnOpenThatCannotStartSaysWhyAndIsAnsweredAsClosed) {
     StartBridge();
-    for (const char* text :
-         {"", "{}", "nonsense", R"({"module": "\uZZZZ"})", R"({"module": "game", "debug": "maybe"})"}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "Required field 'module' must be passed with configuration."},
+        {"{}", "Required field 'module' must be passed with configuration."},
+        {"nonsense", "The configuration cannot be read: it is not a JSON object"},
+        {R"({"module": "game")", "The configuration cannot be read: it is not a JSON object"},
+        {R"({"module": "\uZZZZ"})", "The configuration cannot be read"},
+        {R"({"module": 5})", "The configuration cannot be read: 'module' is not a text"},
+        {R"({"module": "game", "debug": "maybe"})", "The configuration cannot be read: [maybe] is not a boolean"},
+        {R"({"module": "Game"})", "Unable to find a module to start with id: 'Game'."},
+    };
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(text);
         bridge->Open(text);
-        EXPECT_EQ(TakeLogged("Required field 'module' must be passed with configuration."), 1) << text;
+        EXPECT_EQ(TakeLogged(LogLevel::Error, reason), 1);
+        EXPECT_THAT(java.Log(), ElementsAre("onModuleClosed()"));
+        EXPECT_TRUE(Engine::QuitRequested());
+        java.Clear();
     }
-    EXPECT_EQ(TakeLogged("The configuration cannot be read"), 2);
-    bridge->Open(R"({"module": "Game"})");
-    EXPECT_EQ(TakeLogged("Unable to find a module to start with id: 'Game'."), 1);
     EXPECT_FALSE(NativeIntegration::ActiveModule());
 
     bridge->Open(R"({"module": "game", "assets": "a.vantel3d", "ageGate": true})");
@@ -184,11 +200,15 @@ TEST_F(BridgeTest, ADescriptorOpensIntegratedAndInDebug) {
     EXPECT_THAT(LoadedBundles(), ElementsAre("simulated"));
 }
 
-TEST_F(BridgeTest, TwoMissingBundlesCloseOnce) {
+TEST_F(BridgeTest, AMissingBundleIsToldForAWhileThenClosesOnce) {
     StartBridge();
     OpenWith({"a.vantel3d", "b.vantel3d"});
-    RunFor(6);
+    RunFor(1);
     EXPECT_EQ(TakeLogged("Critical error, unable to resolve bundle at: a.vantel3d"), 1);
+    EXPECT_EQ(TakeLogged("'a.vantel3d' cannot be opened"), 1);
+    RunFor(NativeIntegration::FailureHold);
+    EXPECT_THAT(java.Log(), IsEmpty());
+    RunFor(1.5f);
     EXPECT_THAT(java.Log(), ElementsAre("onModuleClosed()"));
 }
 
@@ -224,6 +244,7 @@ TEST_F(BridgeTest, AStoredCopyThatIsGoneOrDamagedIsDownloadedAgain) {
     OpenWith(urls);
     RunToCall();
     EXPECT_THAT(LoadedBundles(), ElementsAre("gone", "damaged"));
+    EXPECT_EQ(TakeLogged(LogLevel::Warning, "cannot be used, and is downloaded again: not a zip file"), 1);
     EXPECT_FALSE(std::filesystem::exists(damaged));
     for (const std::string& url : urls) {
         const std::string copy = StoredSettings::GetString(url);
@@ -248,6 +269,85 @@ TEST_F(BridgeTest, StoringACopyRemovesTheCopiesThatNoSettingNames) {
     EXPECT_FALSE(std::filesystem::exists(stray));
     EXPECT_TRUE(std::filesystem::exists(named) && std::filesystem::exists(other));
     EXPECT_TRUE(std::filesystem::exists(StoredSettings::GetString(server.Url("/new.vantel3d"))));
+}
+
+/// A bundle whose one payload is long enough that a byte of it can be flipped in transit.
+std::vector<BundleFile::PackedAsset> Note() {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += fmt::format("line {} of a note that arrives whole or not at all\n", i);
+    return {{"Assets/Note.txt", {"TextAsset", Data::Map(), Bytes{text.begin(), text.end()}}}};
+}
+
+TEST_F(BridgeTest, ADownloadIsStoredOnlyOnceEveryAssetLoads) {
+    StartBridge();
+    Testing::LoopbackServer server;
+    const std::string good = WriteBundle("kept", "", Note());
+    const std::string url = server.Url("/kept.vantel3d");
+    const auto persistent = [] {
+        std::vector<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator{Storage::PersistentFolder()})
+            names.push_back(file.path().filename());
+        return names;
+    };
+    const std::pair<Testing::LoopbackServer::Answer, std::string> cases[] = {
+        {{.status = 404}, "HTTP status 404"},
+        {{.body = "<html>Sorry</html>"}, "not a zip file"},
+        {{.body = std::string{AsText(Testing::DamagedEntry(Files::Read(good), "0.bin"))}},
+         "the asset [Assets/Note.txt] cannot be read: '0.bin' is damaged"},
+        {{.body = std::string{AsText(BundleFile::Write(
+              "kept", {{"Assets/Story.timeline", {"Timeline", Data::FromJson(R"({"length": 1e9})"), {}}}}))}},
+         "the asset [Assets/Story.timeline] cannot be used"},
+        {{.body = std::string{AsText(Files::Read(good)).substr(0, 2000)}, .breaksOff = true}, ""},
+    };
+    for (const auto& [answer, reason] : cases) {
+        SCOPED_TRACE(reason);
+        server.Serve("/kept.vantel3d", answer);
+        OpenWith({url});
+        ASSERT_TRUE(RunUntil([] { return Find<SceneObject>("Notice")->ActiveSelf(); }));
+        EXPECT_EQ(TakeLogged("Critical error, unable to resolve bundle at: " + url), 1);
+        EXPECT_EQ(TakeLogged(LogLevel::Error, reason), 1);
+        bridge->Close();
+        RunToCall();
+        EXPECT_THAT(java.Log(), ElementsAre("onModuleClosed()"));
+        EXPECT_FALSE(StoredSettings::Has(url));
+        EXPECT_THAT(LoadedBundles(), IsEmpty());
+        EXPECT_THAT(persistent(), IsEmpty());
+        java.Clear();
+        Find<SceneObject>("Notice")->SetActive(false);
+        Step();
+    }
+
+    server.ServeFile("/kept.vantel3d", good);
+    OpenWith({url});
+    RunToCall();
+    EXPECT_THAT(LoadedBundles(), ElementsAre("kept"));
+    EXPECT_THAT(persistent(), ElementsAre(MatchesRegex("[-0-9a-f]{36}\\.vantel3d")));
+    EXPECT_EQ(StoredSettings::GetString(url), Storage::PersistentFolder() + "/" + persistent()[0]);
+}
+
+TEST_F(BridgeTest, AStalledDownloadFailsTheOpeningAndBackLeavesAtOnce) {
+    StartBridge();
+    Testing::LoopbackServer server;
+    server.Serve("/slow.vantel3d",
+                 {.body = std::string{AsText(Files::Read(WriteBundle("slow", "", Note())))}, .stalls = true});
+    OpenWith({server.Url("/slow.vantel3d")});
+    RunToCall();
+    EXPECT_EQ(TakeLogged("Critical error, unable to resolve bundle at: "), 1);
+    EXPECT_EQ(TakeLogged(LogLevel::Error, "Operation too slow"), 1);
+    EXPECT_THAT(java.Log(), ElementsAre("onModuleClosed()"));
+    server.Release();
+}
+
+TEST_F(BridgeTest, TheBackKeyStopsAnOpening) {
+    StartBridge();
+    OpenWith({WriteBundle("one")});
+    RunFor(1);
+    InputFeed::PressKey(Key::Escape);
+    Step();
+    InputFeed::ReleaseKey(Key::Escape);
+    RunFor(1.5f);
+    EXPECT_THAT(java.Log(), ElementsAre("onModuleClosed()"));
+    EXPECT_FALSE(Scenes::IsLoaded("First"));
 }
 
 TEST_F(BridgeTest, MessagesArriveInOrderInTheNextFrameAndABadOneStopsNoOther) {

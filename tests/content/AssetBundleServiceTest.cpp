@@ -2,6 +2,7 @@
 
 #include "content/twins/AssetBundleService.h"
 #include "engine/assets/BundleCache.h"
+#include "engine/device/Storage.h"
 #include "tests/content/ContentTest.h"
 
 namespace {
@@ -94,6 +95,7 @@ TEST_F(BundleService, AFailedEntryDoesNotStopThePreloadAndAPathIsAUrlOnlyByItsSc
     EXPECT_EQ(TakeLogged("Issue obtaining latest headers: HTTP status 404"), 1);
     EXPECT_EQ(TakeLogged("Error trying to resolve versioning on assets"), 1);
     EXPECT_EQ(TakeLogged("but it came back null! jar:file:"), 1);
+    EXPECT_EQ(TakeLogged(LogLevel::Error, "HTTP status 404"), 1);
 
     EXPECT_FALSE(LoadError("/anywhere/LOCAL.vantel3d").WasThrown());
     EXPECT_EQ(TakeLogged(LogLevel::Warning, "Aborting bundle load - Already Loaded - local"), 1);
@@ -103,13 +105,15 @@ TEST_F(BundleService, AFailedDownloadGivesItsErrorAndCachesNothing) {
     server.Serve("/page.vantel3d", {"<html>Sorry</html>"});
     server.Serve("/cut.vantel3d", {.body = BundleWith("cut", ""), .breaksOff = true});
     server.Serve("/stalled.vantel3d", {.body = BundleWith("stalled", ""), .stalls = true});
+    const Bytes unusable = BundleFile::Write(
+        "unusable", {{"Assets/Story.timeline", {"Timeline", Data::FromJson(R"({"length": -1})"), {}}}});
+    server.Serve("/unusable.vantel3d", {.body = std::string{AsText(unusable)}});
     Launch("", true, "_requestTimeout: 100, _requestProgressTimeout: 10");
 
-    const std::pair<std::string, ErrorType> cases[] = {{"absent", ErrorType::WebRequestFailed},
-                                                       {"page", ErrorType::BadFile},
-                                                       {"cut", ErrorType::WebRequestFailed},
-                                                       {"stalled", ErrorType::ConnectionTimedOut},
-                                                       {"offline", ErrorType::NoInternet}};
+    const std::pair<std::string, ErrorType> cases[] = {
+        {"absent", ErrorType::WebRequestFailed},    {"page", ErrorType::BadFile},
+        {"unusable", ErrorType::BadFile},           {"cut", ErrorType::WebRequestFailed},
+        {"stalled", ErrorType::ConnectionTimedOut}, {"offline", ErrorType::NoInternet}};
     for (const auto& [name, type] : cases) {
         SCOPED_TRACE(name);
         const std::string url = server.Url("/" + name + ".vantel3d");
@@ -121,6 +125,8 @@ TEST_F(BundleService, AFailedDownloadGivesItsErrorAndCachesNothing) {
         EXPECT_EQ(TakeLogged(LogLevel::Error, ""), 2);
     }
     EXPECT_TRUE(is_empty(Stored()));
+    // Not even what was downloaded.
+    EXPECT_TRUE(is_empty(std::filesystem::path{Storage::CacheFolder()} / "bundles"));
 }
 
 TEST_F(BundleService, APreloadEntryWaitsForSomeoneElsesDownloadHoweverLongItStalls) {

@@ -4,12 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/assets/BundleCheck.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/Bundles.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/reflect/Records.h"
 #include "engine/runtime/Files.h"
 #include "engine/runtime/StoredSettings.h"
+#include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
 
 using namespace Vantel;
@@ -157,6 +159,43 @@ TEST_F(StoredDataTest, ABundleFileLoadsByLoosePathsAndADamagedOneDoesNot) {
 
     Bundles::Unload(whole.Value());
     EXPECT_EQ(intro->Text(), "Once");
+}
+
+TEST_F(StoredDataTest, ABundleOpensOnlyWholeAndItsCheckLoadsEveryAsset) {
+    std::string note;
+    for (int i = 0; i < 500; ++i) note += fmt::format("line {} of the note\n", i);
+    const std::vector<BundleFile::PackedAsset> assets{
+        {"Assets/Note.txt", {"TextAsset", {}, ToBytes(note)}},
+        {"Assets/Story.timeline", {"Timeline", Data::FromJson(R"({"length": 12})"), {}}}};
+    const Bytes file = BundleFile::Write("story", assets);
+    std::vector<float> shares;
+    EXPECT_TRUE(BundleFile::Open(file, [&](float share) { shares.push_back(share); }));
+    EXPECT_THAT(shares, testing::ElementsAre(testing::Gt(0.5f), testing::Lt(1.0f), 1));
+    EXPECT_TRUE(std::ranges::is_sorted(shares));
+
+    const std::pair<Bytes, std::string> damaged[] = {
+        {Testing::DamagedEntry(file, "0.bin"), "the asset [Assets/Note.txt] cannot be read: '0.bin' is damaged"},
+        {{file.begin(), file.end() - 30}, "not a zip file"},
+    };
+    for (const auto& [bytes, reason] : damaged) {
+        try {
+            BundleFile::Open(bytes);
+            ADD_FAILURE() << reason;
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reason));
+        }
+    }
+
+    const auto check = [](const Bytes& bundle) {
+        BundleCheck check{BundleFile::Open(bundle)};
+        while (!check.Step(std::chrono::microseconds{0})) EXPECT_LT(check.Progress(), 1);
+        return check.Error();
+    };
+    EXPECT_EQ(check(file), "");
+    EXPECT_THAT(
+        check(BundleFile::Write(
+            "bad", {assets[0], {"Assets/Long.timeline", {"Timeline", Data::FromJson(R"({"length": 1e9})"), {}}}})),
+        testing::HasSubstr("the asset [Assets/Long.timeline] cannot be used: 'length' must lie between"));
 }
 
 } // namespace

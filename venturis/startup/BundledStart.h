@@ -10,7 +10,8 @@ namespace Pelmar::Common {
 /// What both development loaders do to start a module without the native host: they bring its files into local
 /// storage, load those that are bundles, and replace the active scene with the module's scenes.
 ///
-/// A file that cannot be fetched or stored is tried again, without limit.
+/// A file that cannot be fetched or stored is tried again, without limit, and so is a bundle that does not load whole,
+/// whether it arrived so or was damaged since it was stored.
 template <class Copy>
 class BundledStart {
 public:
@@ -37,6 +38,8 @@ private:
     /// These leave `fullPath` empty unless the file is in local storage afterwards.
     Vantel::Routine Finding(std::string subPath, std::string* fullPath);
     Vantel::Routine Downloading(int index, std::string subPath, std::string* fullPath);
+    /// Removes a stored copy that does not load, so that it is fetched again.
+    Vantel::Routine LoadingBundle(std::string subPath, std::string fullPath, bool* loaded);
 
     std::string _url;
     /// Paths below `_url`, in which "{0}" stands for the platform.

@@ -97,4 +97,23 @@ TEST_F(DevelopmentLoaderTest, TheTwinWaitsForTheNetworkBeforeAllElse) {
     ExpectHandOver();
 }
 
+TEST_F(DevelopmentLoaderTest, ABundleThatIsNotWholeIsNeitherKeptNorUsedButFetchedAgain) {
+    const std::string stored = Storage::PersistentFolder() + "/android/art.vantel3d";
+    Files::WriteAtomically(stored, AsBytes("damaged since it was stored"));
+    server.Serve("/notes.txt", {"hello"});
+    server.Serve("/android/art.vantel3d", {"<html>Sorry</html>"});
+    StartLoader("Pelmar.Venturis", "Pelmar.Venturis.DevelopmentLoaderController");
+    ASSERT_TRUE(Await([this] { return TakeLogged(LogLevel::Warning, "is not whole, and is fetched again") > 0; }));
+    EXPECT_EQ(TakeLogged(LogLevel::Warning, "[android/art.vantel3d] cannot be loaded, and is fetched again"), 1);
+    EXPECT_FALSE(std::filesystem::exists(stored));
+
+    const Bytes art = BundleFile::Write("art", {});
+    server.Serve("/android/art.vantel3d", {std::string{AsText(art)}});
+    ExpectHandOver();
+    EXPECT_EQ(Files::Read(stored), art);
+    TakeLogged(LogLevel::Warning, "is not whole, and is fetched again");
+    // What the module reloads to start again.
+    EXPECT_EQ(Scenes::ActiveName(), "First");
+}
+
 } // namespace
