@@ -32,6 +32,8 @@ public:
     void Activate(const Shared<Dataset>& dataset);
     void Deactivate(const Shared<Dataset>& dataset) { std::erase(_activeDatasets, dataset); }
 
+    const std::vector<Shared<Dataset>>& Datasets() const { return _datasets; }
+    const std::vector<Shared<Dataset>>& ActiveDatasets() const { return _activeDatasets; }
     /// A snapshot, of all datasets.
     std::vector<Handle<TrackedTarget>> Targets() const;
     void DestroyTargetObjects(const Dataset& dataset);

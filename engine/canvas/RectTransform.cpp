@@ -4,6 +4,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Planar.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/Camera.h"
 
 namespace Vantel {
 
@@ -89,11 +90,19 @@ std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 pixel) const {
 
 std::optional<Vec3> RectTransform::ScreenToWorld(Vec2 pixel) const {
     const Handle<Canvas> canvas = Object().GetComponentInParent<Canvas>();
-    const std::optional<Ray> sight = canvas ? canvas->SightLine(pixel) : std::nullopt;
+    return canvas ? ScreenToWorld(pixel, *canvas) : std::nullopt;
+}
+
+std::optional<Vec3> RectTransform::ScreenToWorld(Vec2 pixel, const Canvas& seenAs) const {
+    const std::optional<Ray> sight = seenAs.SightLine(pixel);
     if (!sight) return {};
-    const Mat4 toWorld = canvas->GetTransform().WorldMatrix();
+    const Mat4 toWorld = seenAs.GetTransform().WorldMatrix();
     return MeetPlane({TransformPoint(toWorld, sight->origin), Normalized(TransformVector(toWorld, sight->direction))},
                      WorldMatrix());
+}
+
+std::optional<Vec3> RectTransform::ScreenToWorld(Vec2 pixel, const Camera& camera) const {
+    return MeetPlane(camera.ScreenRay(pixel), WorldMatrix());
 }
 
 Rect RectTransform::ParentRect() const {

@@ -7,6 +7,9 @@
 
 namespace Vantel {
 
+class Camera;
+class Canvas;
+
 /// Sets a rectangle's anchors and pivot at once. The first nine pin it to that place of its parent by its own same
 /// place. `Stretch` fills the parent; the others stretch along one of its edges or through its middle.
 enum class Anchor {
@@ -81,6 +84,9 @@ public:
     /// Nothing outside a canvas, or when the plane is not in that direction.
     std::optional<Vec2> ScreenToLocal(Vec2 pixel) const;
     std::optional<Vec3> ScreenToWorld(Vec2 pixel) const;
+    /// The same, as another canvas is seen (the one that a press began on, say), or through a camera.
+    std::optional<Vec3> ScreenToWorld(Vec2 pixel, const Canvas& seenAs) const;
+    std::optional<Vec3> ScreenToWorld(Vec2 pixel, const Camera& camera) const;
 
 private:
     Rect ParentRect() const;

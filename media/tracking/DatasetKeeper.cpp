@@ -163,8 +163,14 @@ void DatasetKeeper<Copy, Record>::DestroyDataset(const std::string& datasetName)
 
 template <class Copy, class Record>
 void DatasetKeeper<Copy, Record>::DestroyDatasets() {
+    // The tracker lets go of them too: a forgotten dataset that stayed active would go on being sought, and each
+    // restart would add another.
+    const Handle<ImageTracker> tracker = TargetTracker();
     for (const Record& record : _dataSets) {
-        if (record.Dataset && TargetTracker()) TargetTracker()->DestroyTargetObjects(*record.Dataset);
+        if (!record.Dataset || !tracker) continue;
+        tracker->DestroyTargetObjects(*record.Dataset);
+        tracker->Deactivate(record.Dataset);
+        tracker->DestroyDataset(record.Dataset, ImageTracker::TargetObjects::Keep);
     }
     _dataSets.clear();
 }

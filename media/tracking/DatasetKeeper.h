@@ -44,7 +44,7 @@ public:
 
     /// Deactivate it first: otherwise only its targets' objects go, and the record stays.
     void DestroyDataset(const std::string& datasetName);
-    /// Destroys the targets' objects and forgets every record.
+    /// Destroys the targets' objects, takes every dataset out of the tracker, and forgets every record.
     void DestroyDatasets();
 
     static Vantel::Handle<Vantel::TrackedTarget> GetTrackableBehaviour(std::string_view trackableName);

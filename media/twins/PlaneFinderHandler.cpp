@@ -44,8 +44,12 @@ void PlaneFinderHandler::OnSessionStarted() {
 
 void PlaneFinderHandler::OnStart() {
     if (Device::IsEditor()) return ApplyEditorRotation();
-    if (Service::Get<TrakvaneService>()->ARSupported() || _camera->GetComponent<Gyro>()) return;
-    _camera->Object().AddComponent<Gyro>();
+    if (Service::Get<TrakvaneService>()->ARSupported()) return;
+    // One that the scene put there, even switched off, is the one that turns the camera from now on.
+    _mainCameraGyro = _camera->GetComponent<Gyro>();
+    if (!_mainCameraGyro) _mainCameraGyro = _camera->Object().AddComponent<Gyro>();
+    _mainCameraGyro->IsDisabled = false;
+    _mainCameraGyro->SetEnabled(true);
 }
 
 void PlaneFinderHandler::OnEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/tracking/GroundScan.h"
+#include "media/twins/Gyro.h"
 
 namespace Pelmar::Venturis {
 
@@ -23,6 +24,8 @@ private:
 
     Vantel::Event<> _onFoundPlane;
     Vantel::Event<> _onTapToPlace;
+    /// Empty where AR is supported.
+    Vantel::Handle<Gyro> _mainCameraGyro;
 };
 
 } // namespace Pelmar::Venturis

@@ -107,6 +107,18 @@ TEST_F(VenturisJourneyTest, ATappedDroidEndsTheHintAndAHeldOneFollowsTheFinger) 
     EXPECT_THAT(After(run, Journey("Tap", "A photo")), Not(Contains("SAY HELLO")));
 }
 
+TEST_F(VenturisJourneyTest, BackClosesTheTurnAndSizePadBeforeItLeavesTheViewer) {
+    StoreDroids(3);
+    HostRun run = Phone();
+    const std::string viewer = Open + std::string{"tap AllowCamera\ntap Ondrel\nface floor\ntap Place\nwait 2\n"};
+    EXPECT_THAT(After(run, viewer + "tap Adjust\nwait 0.5\nback"),
+                AllOf(Contains("TURN & SIZE"), Not(Contains("DONE")), Not(Contains("THE LOST CREW"))));
+    EXPECT_THAT(After(run, "tap Adjust\nwait 0.5\ntap Instructions\nwait 0.5\ntap CloseHelp"),
+                AllOf(Contains("TURN & SIZE"), Not(Contains("DONE"))));
+    EXPECT_THAT(After(run, "tap Adjust\nwait 0.5\ntap Adjust\nwait 0.5\nback"), Contains("THE LOST CREW"));
+    ExpectToLeave(run, "back");
+}
+
 TEST_F(VenturisJourneyTest, ARefusedCameraIsExplainedAndTheModuleCanBeLeft) {
     HostRun run = Phone();
     EXPECT_THAT(After(run, Open + std::string{"phone camera deny\ntap AllowCamera"}), Contains("CAMERA IS OFF"));

@@ -1,3 +1,6 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "tests/ui/WidgetTest.h"
 #include "ui/buttons/PelmarButton.h"
 #include "ui/dragging/PelmarScroller.h"
@@ -114,6 +117,28 @@ TEST_F(Dragging, TheSliderSettlesAtAnEnd) {
     slider->SlideDistance = 0;
     slider->SetValue(false);
     expectRest(52, "start false");
+}
+
+TEST_F(Dragging, TheTouchPadSeesTheFingerAsTheCanvasOfThePressDoes) {
+    MakeCanvas(R"(
+- name: Pad
+  RectTransform: {size: 400}
+  Pelmar.UI.PelmarTouchArea: {_touchArea: ., _indicator: Marker, _horizontalScrollbar: X, _verticalScrollbar: Y}
+  children: [{name: Marker, RectTransform: {}}, {name: X, RectTransform: {}, Scrollbar: {}}, {name: Y, RectTransform: {}, Scrollbar: {}}]
+)");
+    // Through this camera a pixel lies 100 units to the right of where the pad's own canvas puts it.
+    const Vec2 middle = CentreOf("Pad");
+    Make(fmt::format(
+        "{{name: Lens, Transform: {{position: [{}, {}, -10]}}, Camera: {{orthographic: true, orthographicSize: {}}}}}",
+        middle.x + 100, middle.y, Screen::Height() / 2.0f));
+    const auto other = Make("{RectTransform: {}, Canvas: {space: World}}")->GetComponent<Canvas>();
+    other->SetCamera(Find<Camera>("Lens"));
+    const auto pad = Find<UI::PelmarTouchArea>();
+
+    pad->Evt_OnTouch({.Position = Screen::Size() / 2.0f, .PressCanvas = other});
+    EXPECT_NEAR(pad->Value().x, 0.75f, 1e-3f);
+    pad->Evt_OnDrag({.Position = Screen::Size() / 2.0f});
+    EXPECT_NEAR(pad->Value().x, 0.5f, 1e-3f);
 }
 
 TEST_F(Dragging, TheTouchPadClampsAndThenFallsSilent) {

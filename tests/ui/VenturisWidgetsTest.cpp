@@ -1,3 +1,5 @@
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "tests/ui/WidgetTest.h"
 #include "ui/twins/CanvasGroupCycle.h"
 #include "ui/twins/ProgressBar.h"
@@ -119,6 +121,21 @@ TEST_F(VenturisWidgets, ATouchLineGrowsUnderTheFingerAndLocksNearItsEnd) {
     Move({200, 110});
     EXPECT_EQ(line->GetRect().Width(), 400);
     EXPECT_TRUE(line->Locked());
+}
+
+TEST_F(VenturisWidgets, ATouchLineSeesTheFingerThroughItsOwnCamera) {
+    MakeCanvas(
+        "- {RectTransform: {anchor: BottomLeft, position: 100, size: [400, 20]}, Pelmar.Venturis.TouchLine: {_camera: "
+        "Lens}}\n"
+        "- {name: Lens, Camera: {orthographic: true}}");
+    // Through this camera a pixel lies 100 units to the right of where the line's own canvas puts it.
+    const auto lens = Find<Camera>("Lens");
+    lens->SetOrthographicSize(Screen::Height() / 2.0f);
+    lens->GetTransform().SetPosition({Screen::Size() / 2.0f + Vec2{100, 0}, -10});
+    const auto line = Find<TouchLine>();
+
+    Press({300, 110});
+    EXPECT_NEAR(line->Size(), 300, 0.01f);
 }
 
 TEST_F(VenturisWidgets, ScreenShapeAndCaseAreApplied) {

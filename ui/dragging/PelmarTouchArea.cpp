@@ -2,6 +2,7 @@
 
 #include "core/utils/extensions/Numbers.h"
 #include "core/utils/extensions/Visuals.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Scrollbar.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/Type.h"
@@ -48,7 +49,10 @@ void PelmarTouchArea::Evt_OnTouch(const PointerEvent& pointer) {
 }
 
 void PelmarTouchArea::Evt_OnDrag(const PointerEvent& pointer) {
-    const std::optional<Vec3> touchPos = _touchArea->ScreenToWorld(pointer.Position);
+    // As the canvas that the press began on sees it, which need not be the pad's own.
+    const std::optional<Vec3> touchPos = pointer.PressCanvas
+                                             ? _touchArea->ScreenToWorld(pointer.Position, *pointer.PressCanvas)
+                                             : _touchArea->ScreenToWorld(pointer.Position);
     if (!touchPos) return;
     const Vec2 value = ConvertToRelativeVal(Vec2{*touchPos});
     _targetValue = ConvertToTargetPos(value.x, value.y);

@@ -9,6 +9,7 @@ using namespace Vantel;
 namespace Pelmar::Venturis {
 
 void TouchLine::Describe(Type<TouchLine>& type) {
+    type.Field("_camera", &TouchLine::_camera);
     type.Field("_lockAtStart", &TouchLine::_lockAtStart);
     type.Field("_lockAtMaxSize", &TouchLine::_lockAtMaxSize);
     type.Field("_overridePercent", &TouchLine::_overridePercent);
@@ -33,6 +34,7 @@ void TouchLine::Maximize() {
 }
 
 void TouchLine::OnCreate() {
+    if (!_camera) _camera = Camera::Main();
     _maxSize = GetRect().Width();
     Restart(_lockAtStart);
 }
@@ -42,8 +44,11 @@ void TouchLine::OnStep() {
     if (!Input::PointerHeld()) return;
 
     if (!_locked) {
-        if (const auto finger = GetRect().ScreenToLocal(Input::PointerPosition()))
-            SetSize(Clamp(finger->x, 0.0f, _maxSize));
+        // Without any camera, as its canvas sees it.
+        const Vec2 pixel = Input::PointerPosition();
+        const std::optional<Vec3> finger =
+            _camera ? GetRect().ScreenToWorld(pixel, *_camera) : GetRect().ScreenToWorld(pixel);
+        if (finger) SetSize(Clamp(GetRect().ToLocal(*finger).x, 0.0f, _maxSize));
     }
     if (_lockAtMaxSize && _maxSize - _size <= AutoMaximizeThreshold) Maximize();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/Camera.h"
 
 namespace Pelmar::Venturis {
 
@@ -27,6 +28,8 @@ private:
     void OnCreate() override;
     void OnStep() override;
 
+    /// Through which the finger is seen; the main camera when none is set.
+    Vantel::Handle<Vantel::Camera> _camera;
     bool _lockAtStart = false;
     bool _lockAtMaxSize = false;
     float _overridePercent = -1; ///< From 0 up, a share of the full width that it shows whatever the finger does.

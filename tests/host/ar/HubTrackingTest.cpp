@@ -1,3 +1,5 @@
+#include "engine/ar/ArSession.h"
+#include "engine/ar/ImageTracker.h"
 #include "engine/assets/Bundles.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/device/Storage.h"
@@ -141,6 +143,28 @@ TEST_F(HubTracking, ATargetIsReportedOnlyWhileItIsInViewAndAnActiveDatasetHoldsI
     Step();
     EXPECT_THAT(service->GetDataSets(), IsEmpty());
     EXPECT_FALSE(poster);
+}
+
+TEST_F(HubTracking, StoppingLeavesNoDatasetInTheTrackerSoRestartsDoNotPileThemUp) {
+    StartRig();
+    for (int run = 0; run < 3; ++run) {
+        service->AddDataset({"ar", Shipped("Ar/Poster.xml"), Shipped("Ar/Poster.dat")});
+        service->CreateDatasets();
+        service->ActivateDataSets();
+        service->SetTargetTrackingEnabled(true);
+        const Handle<ImageTracker> tracker = ArSession::Get().GetImageTracker();
+        EXPECT_THAT(tracker->Datasets(), SizeIs(1)) << run;
+        EXPECT_THAT(tracker->ActiveDatasets(), SizeIs(1)) << run;
+        LookAtTarget();
+        EXPECT_THAT(reports, ElementsAre("Poster tracked")) << run;
+
+        service->StopTrakvane();
+        Step();
+        EXPECT_THAT(tracker->Datasets(), IsEmpty()) << run;
+        EXPECT_THAT(tracker->ActiveDatasets(), IsEmpty()) << run;
+        reports.clear();
+        Finish(service->StartTrakvane({}));
+    }
 }
 
 TEST_F(HubTracking, ABadDatasetIsRefusedAndLeavesNoTarget) {

@@ -103,6 +103,18 @@ TEST_F(VenturisTracking, ATapPlacesOnlyOnceAPlaneIsFoundAndWithoutArSupportAGyro
     EXPECT_THAT(Find<Transform>("ArContainer")->Position(), IsAt(Vec3{1.4f, -1.4f, 0}));
 }
 
+TEST_F(VenturisTracking, WithoutArSupportAGyroAlreadyOnTheCameraIsTakenOverEvenIfItWasOff) {
+    tracking.SetPlatformTracking(false);
+    Load("{}\noverride: {ArCamera: {Pelmar.Venturis.Gyro: {IsDisabled: true}}}");
+    service->SetPlaneTrackingEnabled(true);
+    Step();
+    const auto gyros = Camera::Main()->Object().GetComponents<Gyro>();
+    ASSERT_EQ(gyros.size(), 1U);
+    EXPECT_FALSE(gyros.front()->IsDisabled);
+    Look({.yaw = 90});
+    EXPECT_THAT(Camera::Main()->GetTransform().Forward(), IsAt(Vec3{1, 0, 0}));
+}
+
 TEST_F(VenturisTracking, ThePlacedObjectIsTappedOrDraggedOnlyWhileItsMovementIsEnabled) {
     Load();
     const Handle<ARObject> object = Place();
