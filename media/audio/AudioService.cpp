@@ -73,7 +73,12 @@ void AudioService::ResumeChannel(SFXChannel channel) {
 
 void AudioService::StopAll() {
     for (const Row& row : PlayingRows()) {
-        Stop(row->SFX);
+        if (RowOf(row->SFX) == row) {
+            StopRow(row);
+        } else {
+            // A bare clip's row is reached by no id: it would play on, a loop for ever, with nothing to stop it.
+            for (const Source& source : SourcesOf(row)) Dispose(source);
+        }
         Forget(row);
     }
 }

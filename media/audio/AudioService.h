@@ -60,7 +60,7 @@ public:
     void PauseChannel(SFXChannel channel);
     void ResumeChannel(SFXChannel channel);
 
-    /// Bare clips are forgotten, but play on.
+    /// Table rows fade out as `Stop` has them; bare clips stop at once.
     void StopAll();
     void PauseAll();
     void ResumeAll();

@@ -1,8 +1,12 @@
 #include "media/audio/SoundPlayer.h"
 
+#include <fmt/core.h>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/reflect/Data.h"
 #include "engine/reflect/Type.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/runtime/Clock.h"
 #include "engine/scene/Transform.h"
 #include "media/audio/AudioService.h"
@@ -26,6 +30,14 @@ void SoundPlayer<Copy, AudioFile>::SetTable(const std::vector<AudioFile>& table)
 template <class Copy, class AudioFile>
 void SoundPlayer<Copy, AudioFile>::Setup() {
     _listener = this->template GetComponent<AudioListener>();
+}
+
+template <class Copy, class AudioFile>
+void SoundPlayer<Copy, AudioFile>::Check() const {
+    Service<Copy>::Check();
+    if (!this->template GetComponent<AudioListener>()) {
+        throw DataError(fmt::format("{} needs an AudioListener on its own object", TypeName(typeid(*this))));
+    }
 }
 
 template <class Copy, class AudioFile>

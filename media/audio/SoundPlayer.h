@@ -19,6 +19,9 @@ class SoundPlayer : public Service<Copy> {
 public:
     static void Describe(Vantel::Type<SoundPlayer>& type);
 
+    /// Also fails the build of a scene whose service has no listener beside it, which `Mute` would never reach.
+    void Check() const override;
+
 protected:
     using Row = Vantel::Shared<AudioFile>;
     using Source = Vantel::Handle<Vantel::AudioSource>;

@@ -200,6 +200,11 @@ private:
     Vantel::Routine MovingTo(MobileAppState nextState);
     bool IsForegroundUp() const;
     bool IsBusy() const { return IsInTransition() || IsForegroundUp(); }
+    /// From the tap that asks for it: the player takes a while to build before it shows.
+    bool IsBtsOpen() const { return IsBtsVisible() || _showingBts.IsRunning(); }
+    /// Whatever lies over the experience holds it paused, and only the last of them to go may resume it. The menu
+    /// and the tray open only where none of these is up or coming, so that no two of them hold one pause.
+    bool IsExperienceCovered() const;
 
     bool UsesTonvoConnect() const;
     Vantel::Routine LeavingTonvoConnect(bool toHome);

@@ -11,7 +11,7 @@ void MobileApp::HandleBack() {
     if (IsPopupEnabled()) return HandlePopupClose();
     if (IsHamnavVisible()) return ToggleHamnav();
     if (IsCollectionTrayVisible()) return ShowCollectionTray(false);
-    if (IsBtsVisible()) return ButtonEvt_Bts_Close();
+    if (IsBtsOpen()) return ButtonEvt_Bts_Close();
     LeaveScreen();
 }
 

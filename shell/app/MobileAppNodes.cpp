@@ -78,7 +78,8 @@ void MobileApp::HideBts() {
     _showingBts.Stop();
     SetIsBtsVisible(false);
     _btsCollectionQueue->RunJobs();
-    if (IsTonvoConnectVisible() && !IsTonvoConnected()) PauseExperience(false);
+    // The player resumes what it paused; something else that lies over the experience still holds it.
+    if (IsExperienceCovered()) PauseExperience(false);
 
     if (IsCollectionTrayVisible()) {
         ReportTrayPage();
@@ -88,6 +89,7 @@ void MobileApp::HideBts() {
 }
 
 void MobileApp::ShowCollectionTray(bool show) {
+    if (show && IsExperienceCovered()) return;
     SetIsCollectionTrayVisible(show);
     if (show) {
         _panelRefs->CollectionTray().UpdateVisibleNodes(CurrentExperience() ? ExperiencePanel().Data : nullptr);

@@ -39,7 +39,13 @@ void MobileApp::ExperienceEvt_TappedCharacter(const Handle<Node_Character>& char
     }
 }
 
+bool MobileApp::IsExperienceCovered() const {
+    return IsPopupEnabled() || IsHamnavVisible() || IsCollectionTrayVisible() || IsBtsOpen() || IsForegroundUp() ||
+           (IsTonvoConnectVisible() && !IsTonvoConnected());
+}
+
 void MobileApp::ToggleHamnav() {
+    if (!IsHamnavVisible() && IsExperienceCovered()) return;
     SetIsHamnavVisible(!IsHamnavVisible());
     if (IsHamnavVisible()) {
         PauseExperience();

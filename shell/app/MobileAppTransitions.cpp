@@ -29,6 +29,11 @@ void MobileApp::SetNextState(MobileAppState nextState, Pelmar::TransitionStyle s
                      EnumName(nextState));
         return;
     }
+    // The graph would not enter the screen that it shows, so nothing would ever end the transition.
+    if (nextState == _state) {
+        Log::Warning("Already in [{}], Ignoring State Change Request", EnumName(nextState));
+        return;
+    }
     _nextState = nextState;
     _previousState = std::exchange(_state, MobileAppState::Transition);
     _nextBackground = _transitionController->GetBackground(nextState);
@@ -73,7 +78,11 @@ void MobileApp::AddPreTransitionJobsToQueue(MobileAppState previousState, Mobile
     }
     _transitionJobQueue->AddJobs(
         WhileAlive([this, nextState] { UpdateHeader(_transitionController->GetHeader(nextState)); }));
-    if (IsExperience(previousState)) SetIsTimelineControlsVisible(false);
+    if (IsExperience(previousState)) {
+        // The menu acts on the experience alone, and must not outlive it.
+        SetIsTimelineControlsVisible(false);
+        SetIsHamnavVisible(false);
+    }
     if (nextState == MobileAppState::ScanningFloor) SetIsScanningFloor(true);
 }
 

@@ -70,9 +70,7 @@ void MobileApp::TonvoEvt_Connected(const WearableDevice& device) {
 
     Service::Get<AudioService>()->ResumeAll();
     // Whatever covers the experience resumes it on closing.
-    const bool covered =
-        IsPopupEnabled() || IsHamnavVisible() || IsCollectionTrayVisible() || IsBtsVisible() || IsForegroundUp();
-    if (!covered) ResumeExperience(false);
+    if (!IsExperienceCovered()) ResumeExperience(false);
 }
 
 Routine MobileApp::LeavingTonvoConnect(bool toHome) {

@@ -18,6 +18,7 @@ constexpr float MaxHeight = 1811;
 } // namespace
 
 void Panel_CollectionTray::PanelComponents::Describe(Type<PanelComponents>& type) {
+    type.Field("NodeTemplate", &PanelComponents::NodeTemplate);
     type.Field("RowTemplate", &PanelComponents::RowTemplate);
     type.Field("CollectionTray", &PanelComponents::CollectionTray);
     type.Field("NodeCounterText", &PanelComponents::NodeCounterText);
@@ -42,6 +43,7 @@ Routine Panel_CollectionTray::Build() {
 
 void Panel_CollectionTray::AddRow(const ExperienceData& record) {
     const auto row = _panel.RowTemplate->Instantiate(_panel.CollectionTray)->GetComponent<UIAsset_CollectionItem>();
+    if (_panel.NodeTemplate) row->UseNodeTemplate(_panel.NodeTemplate);
     for (const BtsData& data : record.BtsNodes) {
         const Handle<UIAsset_CollectionNode> node = row->AddCollectionItem(record);
         node->Object().SetName(data.Tag);
@@ -57,13 +59,15 @@ void Panel_CollectionTray::UpdateVisibleNodes(const Shared<ExperienceData>& data
     const Services::ResourceService& catalogue = ResourceService();
     _panel.Scroller->ResetScrollerToStart();
 
-    // The catalogue would give an experience without nodes the row of the one before it.
-    const int shown = data && !data->BtsNodes.empty() ? catalogue.GetExperienceDataIdx(data) : -1;
+    // An experience without nodes has no row, and would get an empty frame that counts none of none: it is shown
+    // the whole collection instead, as the timeline is.
+    const bool one = data && !data->BtsNodes.empty();
+    const int shown = one ? catalogue.GetExperienceDataIdx(data) : -1;
     const int rows = static_cast<int>(_nodeCollections.size());
-    for (int i = 0; i < rows; ++i) _nodeCollections[i]->Object().SetActive(!data || i == shown);
-    FitRows(data ? 1 : rows);
+    for (int i = 0; i < rows; ++i) _nodeCollections[i]->Object().SetActive(!one || i == shown);
+    FitRows(one ? 1 : rows);
 
-    if (data) {
+    if (one) {
         UpdateNodeCounter(catalogue.GetNodesCollected(data), static_cast<int>(data->BtsNodes.size()));
     } else {
         UpdateNodeCounter(catalogue.GetTotalNodesCollected(), catalogue.GetTotalNodesToCollect());

@@ -24,6 +24,8 @@ public:
     struct PanelComponents {
         static void Describe(Vantel::Type<PanelComponents>& type);
 
+        /// Of a `UIAsset_CollectionNode`. Every row makes its nodes of it; without one, of the row's own.
+        Vantel::Shared<Vantel::Template> NodeTemplate;
         Vantel::Shared<Vantel::Template> RowTemplate;
         Vantel::Handle<Vantel::RectTransform> CollectionTray; ///< Holds the rows.
         Vantel::Handle<Vantel::Text> NodeCounterText;
@@ -36,7 +38,8 @@ public:
 
     /// Once, after the catalogue has loaded.
     Vantel::Routine Build();
-    /// Shows that experience's row or, without one, every row, and sizes its own rectangle to them.
+    /// Shows that experience's row or, without one or for one without nodes, every row, and sizes its own rectangle
+    /// to them.
     void UpdateVisibleNodes(const Vantel::Shared<ExperienceData>& data);
     void UpdateNodeCounter(int collected, int total);
 

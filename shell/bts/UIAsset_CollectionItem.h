@@ -12,6 +12,8 @@ public:
     /// Adds a node that is not set up yet, and gives the row the record's title.
     Vantel::Handle<Pelmar::UIAsset_CollectionNode> AddCollectionItem(const Pelmar::ExperienceData& data);
     void SetHeader(std::string text) { Header->SetText(std::move(text)); }
+    /// In place of the row's own, for the nodes added from now on.
+    void UseNodeTemplate(Vantel::Shared<Vantel::Template> node) { _nodeTemplate = std::move(node); }
 
     Vantel::Handle<Vantel::Text> Header;
 

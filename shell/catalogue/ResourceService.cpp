@@ -34,6 +34,11 @@ std::string TextOf(const Shared<TextAsset>& asset) {
 
 VANTEL_TYPE(ResourceService);
 
+std::vector<Editor::RequireService> ResourceService::Requirements() const {
+    return {Editor::RequireService::Of<AssetService>(), Editor::RequireService::Of<LocalizationService>(),
+            Editor::RequireService::Of<AssetBundleService>()};
+}
+
 void ResourceService::Initialize() {
     _localizationService = Get<LocalizationService>();
     _assetService = Get<AssetService>();

@@ -49,6 +49,7 @@ public:
 private:
     void Setup() override {}
     void Cleanup() override {}
+    std::vector<Editor::RequireService> Requirements() const override;
 
     Vantel::Handle<LocalizationService> _localizationService;
     Vantel::Handle<AssetService> _assetService;

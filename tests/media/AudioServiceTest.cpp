@@ -107,6 +107,23 @@ TEST_F(AudioServiceTest, OnlyStoppingItsChannelReachesABareClip) {
     audio->StopChannel(SFXChannel::Cinematic);
     Step();
     EXPECT_FALSE(source);
+
+    const auto loop = audio->Play(bare, SFXType::Looping, SFXChannel::App);
+    audio->Play(SFX::UI_Timeline);
+    audio->StopAll();
+    Step();
+    EXPECT_FALSE(loop) << "A bare loop stops with the rest";
+    EXPECT_FALSE(audio->IsPlaying(bare));
+    EXPECT_FALSE(audio->IsPlaying(SFX::UI_Timeline));
+    RunFor(1.1f);
+    EXPECT_EQ(Emitters(audio), 0);
+}
+
+TEST_F(AudioServiceTest, TheBuildRefusesAServiceWithoutItsListener) {
+    EXPECT_NO_THROW(MakeHosts()->Check());
+    const auto deaf = Make("Pelmar.Services.AudioService: {}")->GetComponent<Services::AudioService>();
+    EXPECT_THAT([&] { deaf->Check(); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("needs an AudioListener on its own object")));
 }
 
 TEST_F(AudioServiceTest, TheFirstRowOfAnIdIsPlayedOnItsSpeakerAlone) {

@@ -70,6 +70,15 @@ TEST_F(CatalogueTest, LoadsRecordsAndMergesTheTablesOfALanguage) {
     EXPECT_EQ(TakeLogged(LogLevel::Error, "not found"), 1);
 }
 
+TEST_F(CatalogueTest, TheBuildRefusesACatalogueWithoutTheServicesThatItLoadsThrough) {
+    const auto alone = Make("Pelmar.Services.ResourceService: {}")->GetComponent<ResourceService>();
+    EXPECT_THAT([&] { alone->Check(); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("needs a Pelmar.Services.AssetService")));
+    ASSERT_EQ(Load(), ErrorType::None);
+    TakeLogged("Switching to Default language");
+    EXPECT_NO_THROW(catalogue->Check());
+}
+
 TEST_F(CatalogueTest, AConfigurationWithoutFieldsFailsTheLoad) {
     EXPECT_EQ(Load("{}"), ErrorType::BadJSON);
     EXPECT_TRUE(catalogue->GetExperiences().empty());

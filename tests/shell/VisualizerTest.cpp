@@ -90,16 +90,24 @@ TEST_F(VisualizerTest, TheMarkerLapsItsCurveAtASteadySpeed) {
 }
 
 TEST_F(VisualizerTest, CamerasAreGivenTheirTexturesAndClearColoursTheirDefaults) {
+    AddAsset("Depth.shader", "@name Depth\nvec4 shade() { return vec4(gl_FragCoord.z); }");
     Make(R"(
         children:
           - {name: Picture, RectTransform: {}, RawImage: {color: "#FF0000"}}
           - {name: Rings, Camera: {}, Glow: {tint: "#000000"}, VisualizerRenderer: {_rawImage: Picture, _visualizerData: {}}}
-          - {name: Depth, Camera: {}, Pelmar.DynamicAO: {}})");
+          - {name: Depth, Camera: {}, Pelmar.DynamicAO: {DepthShader: Depth}})");
     Step(2);
     EXPECT_EQ(Find<RawImage>()->GetTexture().Get(), &*Find<Camera>("Rings")->TargetTexture());
     EXPECT_EQ(Find<Glow>()->Tint(), Color::White);
     EXPECT_EQ(Find<RawImage>()->GetColor(), (Color{1, 0, 0}));
-    EXPECT_EQ(Find<DynamicAO>()->DepthTex.Get(), &*Find<Camera>("Depth")->TargetTexture());
+    const Handle<DynamicAO> occlusion = Find<DynamicAO>();
+    const Handle<Camera> depth = Find<Camera>("Depth");
+    EXPECT_EQ(occlusion->DepthTex.Get(), &*depth->TargetTexture());
+    EXPECT_EQ(occlusion->DepthTex->Width(), 1024);
+    EXPECT_EQ(occlusion->DepthTex->Height(), 1024);
+    EXPECT_TRUE(occlusion->DepthTex->Options().depth);
+    ASSERT_TRUE(occlusion->DepthShader);
+    EXPECT_EQ(depth->ReplacementShader().Get(), occlusion->DepthShader.Get()) << "It draws with the depth shader";
 }
 
 } // namespace

@@ -104,6 +104,17 @@ TEST_F(DebugTest, AStoredConsoleIsContinuedUntilItIsCleared) {
     EXPECT_THAT(faults, testing::IsEmpty()) << "Nothing is there to delete.";
 }
 
+TEST_F(DebugTest, ACapturedLineKeepsTheCallsThatLedToIt) {
+    StartTwin();
+    Log::Info("probe");
+    const auto& logs = twin->Console().Logs;
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs.front().StackTrace, "") << "The session's own first line has none";
+    EXPECT_EQ(logs.back().Message, "probe");
+    EXPECT_GE(std::ranges::count(logs.back().StackTrace, '\n'), 3);
+    EXPECT_THAT(twin->FullLogs(), HasSubstr("probe\n" + logs.back().StackTrace + "\n"));
+}
+
 TEST_F(DebugTest, AMalformedConsoleIsLoggedAndIgnored) {
     StartTwin("{\"Logs\": [");
     EXPECT_EQ(TakeLogged(LogLevel::Warning, "console.json"), 1);

@@ -14,6 +14,7 @@
 #include "engine/reflect/Records.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/StackTrace.h"
 #include "engine/runtime/Strings.h"
 #include "engine/scene/Template.h"
 
@@ -70,8 +71,9 @@ void DebugService<Copy>::Restore(const std::string& json) {
 
 template <class Copy>
 void DebugService<Copy>::BeginSession() {
-    Log::OnMessage().Add(
-        this, [this](LogLevel level, const std::string& text) { OnLogReceived(text, "", TypeOfLevel(level)); });
+    Log::OnMessage().Add(this, [this](LogLevel level, const std::string& text) {
+        OnLogReceived(text, StackTrace(), TypeOfLevel(level));
+    });
     OnLogReceived("[Session Started] " + DateTime::Now().ToString(), "", LogType::Log);
 }
 

@@ -60,7 +60,7 @@ TEST_F(HubPanels, TheTrayShowsOnlyTheRowsThatBelong) {
     Services::ResourceService::CollectNode(Record("Lamplighters")->BtsNodes.at(0));
     Panel_CollectionTray& tray = panels->CollectionTray();
     app->ShowCollectionTray(true);
-    for (const Case& test : {Case{"", 3, 1811, "1 / 8"}, {"Orrery", 1, 992, "0 / 3"}, {"Eclipse", 0, 992, "0 / 0"}}) {
+    for (const Case& test : {Case{"", 3, 1811, "1 / 8"}, {"Orrery", 1, 992, "0 / 3"}, {"Eclipse", 3, 1811, "1 / 8"}}) {
         tray.UpdateVisibleNodes(Record(test.record));
         RunFor(0.4f);
         EXPECT_EQ(std::ssize(Scenes::FindAll<UIAsset_CollectionItem>()), test.rows) << test.record;

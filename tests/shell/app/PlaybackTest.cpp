@@ -66,6 +66,46 @@ TEST_F(HubPlayback, TheExperienceWaitsUntilBothTheTrayAndItsPlayerAreClosed) {
     EXPECT_FALSE(app->CurrentExperience()->Paused());
 }
 
+TEST_F(HubPlayback, NoOtherCoverOpensWhileTheNodePlayerIsComingAndBackSendsItAway) {
+    const BtsData node = Record("Lamplighters")->BtsNodes.at(0);
+    Play();
+    app->ShowBts(node);
+    app->ToggleHamnav();
+    app->ShowCollectionTray(true);
+    EXPECT_FALSE(app->IsHamnavVisible());
+    EXPECT_FALSE(app->IsCollectionTrayVisible());
+    ASSERT_TRUE(RunUntil([&] { return app->IsBtsVisible(); }));
+    app->ButtonEvt_Bts_Close();
+    RunFor(0.5f);
+    EXPECT_FALSE(app->CurrentExperience()->Paused());
+
+    app->ShowBts(node);
+    Step();
+    app->HandleBack();
+    RunFor(1);
+    EXPECT_FALSE(app->IsBtsVisible());
+    EXPECT_FALSE(app->IsInTransition()) << "Back took the player, not the screen";
+    EXPECT_TRUE(app->CurrentExperience());
+    EXPECT_FALSE(app->CurrentExperience()->Paused());
+}
+
+TEST_F(HubPlayback, TheMenuGoesWithTheExperienceAndTheTimelineIsNotEnteredTwice) {
+    Play();
+    app->ToggleHamnav();
+    app->SetNextState(MobileAppState::Timeline, TransitionStyle::FadeRight);
+    Settle();
+    EXPECT_FALSE(app->IsHamnavVisible());
+
+    app->ButtonEvt_Hamnav_Timeline();
+    Settle();
+    EXPECT_EQ(TakeLogged("Already in [Timeline]"), 1);
+    EXPECT_FALSE(app->IsInTransition());
+    EXPECT_TRUE(Offers("Slot")) << "The timeline keeps its entries";
+    app->HandleBack();
+    Settle();
+    EXPECT_TRUE(Shows("THE SKY IS SPEAKING"));
+}
+
 TEST_F(HubPlayback, ANodeWithoutAClipResumesAndOneWithoutPicturesPlays) {
     Play();
     BtsData node = Record("Lamplighters")->BtsNodes.at(0);
