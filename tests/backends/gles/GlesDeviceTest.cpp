@@ -243,4 +243,30 @@ TEST_F(GlesDeviceTest, EveryShippedShaderCompiles) {
     EXPECT_GT(shaders, 0);
 }
 
+/// The driver's threads end with the last surface, so that none is left running when the process exits; a surface
+/// that is still open keeps drawing meanwhile.
+TEST(HeadlessSurfaceTest, TheDriversThreadsEndWithTheLastSurface) {
+    const auto threads = [] { return std::distance(std::filesystem::directory_iterator{"/proc/self/task"}, {}); };
+    const auto fill = [](GlesDevice& device, Color color) {
+        device.SetTarget(nullptr, {0, 0, 1, 1});
+        device.Clear(color);
+        return device.Read(nullptr).At(2, 2);
+    };
+    const auto before = threads();
+    for (int round = 0; round < 2; ++round) {
+        auto first = std::make_unique<HeadlessSurface>(glm::ivec2{4, 4});
+        auto firstDevice = std::make_unique<GlesDevice>(*first);
+        HeadlessSurface second{{4, 4}};
+        GlesDevice secondDevice{second};
+        EXPECT_THAT(fill(*firstDevice, {1, 0, 0, 1}), IsRgb(255, 0, 0));
+        EXPECT_THAT(fill(secondDevice, {0, 0, 1, 1}), IsRgb(0, 0, 255));
+        EXPECT_GT(threads(), before);
+
+        firstDevice.reset();
+        first.reset();
+        EXPECT_THAT(fill(secondDevice, {0, 1, 0, 1}), IsRgb(0, 255, 0));
+    }
+    EXPECT_EQ(threads(), before);
+}
+
 } // namespace
