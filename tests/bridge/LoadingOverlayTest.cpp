@@ -35,7 +35,7 @@ TEST_F(LoadingOverlayTest, TheBarAppearsWithProgressAndTheNoticeTakesTheSpinners
         RunFor(1);
         EXPECT_EQ(Alpha("Content"), 0);
         EXPECT_EQ(Alpha("Notice"), 1);
-        EXPECT_THAT(Find<Text>("Reason")->GetText(), testing::HasSubstr(online ? "Check the connection" : "offline"));
+        EXPECT_THAT(Find<Text>("Cause")->GetText(), testing::HasSubstr(online ? "Check the connection" : "offline"));
     }
 
     // Without a bridge there is nothing to close.

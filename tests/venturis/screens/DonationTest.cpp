@@ -80,6 +80,7 @@ TEST_F(DonationTest, WithoutTheHostThePanelIsShownAndAConsentIsRecordedAtOnce) {
         ->GetComponent<NativeIntegration>()
         ->Open(R"({"module": "none", "simulate": true, "debug": true})");
     TakeLogged("");
+    java.Clear(); // A module that does not exist is answered as closed.
     const auto screen = OpenPanel();
     EXPECT_TRUE(screen->Visible());
     screen->ConsentDonation(true);
