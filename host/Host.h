@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -79,7 +80,9 @@ private:
     RoomTracking _tracking{_pose};
     Vantel::CurlHttpClient _http;
     Vantel::CurlMailClient _mail;
-    Vantel::OpenAlDevice _audio{_options.headless ? Vantel::Speakers::Off : Vantel::Speakers::On};
+    Vantel::OpenAlDevice _audio{
+        _options.headless ? Vantel::Speakers::Off : Vantel::Speakers::On,
+        [] { std::fputs("halcyra: there is no sound device, so the phone plays in silence\n", stderr); }};
     std::optional<AudioOut> _audioOut;
     Vantel::LibavCodec _video;
     PhoneMicrophone _microphone;

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <numeric>
+#include <string_view>
+
+#include <unistd.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
@@ -83,10 +87,36 @@ bool HasDrifted(ALuint source, const Voice& voice) {
     return (voice.loop ? std::min(gap, length - gap) : gap) > MaxDrift;
 }
 
+/// Opens the speakers with standard error caught, and passes on what others wrote meanwhile. Without a sound card
+/// the sound libraries write a screenful of their own, where the caller says it in one line.
+ALCdevice* OpenSpeakersQuietly() {
+    std::fflush(stderr);
+    FILE* caught = std::tmpfile();
+    const int kept = dup(STDERR_FILENO);
+    if (!caught || kept < 0 || dup2(fileno(caught), STDERR_FILENO) < 0) {
+        if (caught) std::fclose(caught);
+        if (kept >= 0) close(kept);
+        return alcOpenDevice(nullptr);
+    }
+    ALCdevice* device = alcOpenDevice(nullptr);
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+
+    std::rewind(caught);
+    std::array<char, 4096> line{};
+    while (std::fgets(line.data(), line.size(), caught)) {
+        const std::string_view text = line.data();
+        if (device || !(text.starts_with("ALSA lib ") || text.starts_with("AL lib: "))) std::fputs(line.data(), stderr);
+    }
+    std::fclose(caught);
+    return device;
+}
+
 } // namespace
 
 std::unique_ptr<OpenAlContext> OpenAlContext::ForSpeakers() {
-    return Open(alcOpenDevice(nullptr), nullptr);
+    return Open(OpenSpeakersQuietly(), nullptr);
 }
 
 std::unique_ptr<OpenAlContext> OpenAlContext::ForLoopback() {

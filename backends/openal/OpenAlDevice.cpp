@@ -8,14 +8,16 @@
 
 namespace Vantel {
 
-OpenAlDevice::OpenAlDevice(Speakers speakers) : _speakersWanted(speakers == Speakers::On) {}
+OpenAlDevice::OpenAlDevice(Speakers speakers, std::function<void()> onSilence)
+    : _speakersWanted(speakers == Speakers::On), _onSilence(std::move(onSilence)) {}
 
 OpenAlDevice::~OpenAlDevice() = default;
 
 void OpenAlDevice::Play(std::span<const Voice> voices) {
     if (!voices.empty() && std::exchange(_speakersWanted, false)) {
         _speakers = OpenAlContext::ForSpeakers();
-        if (!_speakers) Log::Warning("There is no sound device: running on in silence");
+        if (!_speakers && _onSilence) _onSilence();
+        if (!_speakers && !_onSilence) Log::Warning("There is no sound device: running on in silence");
     }
     if (_speakers) _speakers->Follow(voices);
 }

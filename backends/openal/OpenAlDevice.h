@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/audio/AudioDevice.h"
@@ -13,7 +14,8 @@ enum class Speakers { Off, On };
 /// Sound on OpenAL Soft. The speakers and the mix each have a context of their own, opened when first needed.
 class OpenAlDevice final : public AudioDevice {
 public:
-    explicit OpenAlDevice(Speakers speakers);
+    /// Without speakers to play on, the sound goes on unheard, and `onSilence` hears of it once; without one, the log.
+    explicit OpenAlDevice(Speakers speakers, std::function<void()> onSilence = {});
     ~OpenAlDevice() override;
 
     void Play(std::span<const Voice> voices) override;
@@ -21,6 +23,7 @@ public:
 
 private:
     bool _speakersWanted;
+    std::function<void()> _onSilence;
     std::unique_ptr<OpenAlContext> _speakers;
     std::unique_ptr<OpenAlContext> _loopback;
 };

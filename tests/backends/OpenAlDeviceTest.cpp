@@ -82,11 +82,16 @@ TEST_F(OpenAlDeviceTest, ClipsOfAnyChannelCountAreHeard) {
 }
 
 TEST_F(OpenAlDeviceTest, WithoutASoundDeviceItWarnsOnceAndRunsOn) {
-    setenv("ALSOFT_DRIVERS", "none", 1);
+    // ALSA with nothing to read its cards from: it and OpenAL would otherwise say so in many lines.
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", "/nonexistent", 1);
     OpenAlDevice speakers{Speakers::On};
     engine->Attach<AudioDevice>(speakers);
+    testing::internal::CaptureStderr();
     source->PlayOneShot(Tone(1, 0));
     EXPECT_TRUE(RunUntil([&] { return !source->IsPlaying(); }, 3));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::Not(testing::AnyOf(testing::HasSubstr("ALSA lib"), testing::HasSubstr("AL lib"))));
     EXPECT_EQ(TakeLogged("no sound device"), 1);
     StopEngine();
 }
