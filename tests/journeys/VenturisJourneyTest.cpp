@@ -119,6 +119,21 @@ TEST_F(VenturisJourneyTest, BackClosesTheTurnAndSizePadBeforeItLeavesTheViewer) 
     ExpectToLeave(run, "back");
 }
 
+TEST_F(VenturisJourneyTest, ARecordingShowsItsTimeAndAVideoIsSavedOnce) {
+    StoreDroids(3);
+    HostRun run = Phone();
+    EXPECT_THAT(After(run, Open + std::string{"tap AllowCamera\ntap Ondrel\nface floor\ntap Place\ntap VideoMode\n"
+                                              "tap Shutter\nwait 1.2"}),
+                Contains("0:02 / 0:15"));
+    EXPECT_THAT(After(run, "tap Shutter\ntap PlayPause\ntap Save\ntap AllowStorage\nuntil saveMedia"),
+                AllOf(Contains("SAVED"), Not(Contains("SAVE"))));
+    EXPECT_THAT(After(run, "tap Save"), Contains("SAVED"));
+    EXPECT_THAT(
+        run.Lines("java"),
+        Contains(Truly([](const Data& call) { return call.At("java").AsText().ends_with("saveMedia"); })).Times(1));
+    EXPECT_THAT(After(run, "back\ntap VideoMode\ntap Shutter\nwait 1.2\ntap Shutter"), Contains("SAVE"));
+}
+
 TEST_F(VenturisJourneyTest, ARefusedCameraIsExplainedAndTheModuleCanBeLeft) {
     HostRun run = Phone();
     EXPECT_THAT(After(run, Open + std::string{"phone camera deny\ntap AllowCamera"}), Contains("CAMERA IS OFF"));

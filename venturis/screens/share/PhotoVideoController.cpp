@@ -1,5 +1,9 @@
 #include "venturis/screens/share/PhotoVideoController.h"
 
+#include <fmt/core.h>
+
+#include "engine/animation/StateGraph.h"
+#include "engine/math/Math.h"
 #include "engine/reflect/Type.h"
 #include "venturis/screens/ScreenServices.h"
 
@@ -13,6 +17,7 @@ void PhotoVideoController::Describe(Type<PhotoVideoController>& type) {
     type.Event("_photoFailed", &PhotoVideoController::_photoFailed);
     type.Event("_videoFailed", &PhotoVideoController::_videoFailed);
     type.Field("_videoFillImage", &PhotoVideoController::_videoFillImage);
+    type.Field("_videoTimeText", &PhotoVideoController::_videoTimeText);
     type.Field("_startShown", &PhotoVideoController::_startShown);
     type.Field("_startMode", &PhotoVideoController::_startMode);
     type.Field("_stopRecordOnSwitch", &PhotoVideoController::_stopRecordOnSwitch);
@@ -34,11 +39,13 @@ void PhotoVideoController::Setup() {
     _photoService = ExpectService<IPhotoService>();
     SetShow(_startShown);
     SetMode(_startMode);
+    SetRecording(false);
 }
 
 void PhotoVideoController::Cleanup() {
     StopVideoRecord();
     SetVideoTime(0);
+    SetRecording(false);
 }
 
 bool PhotoVideoController::InPhotoMode() const {
@@ -78,10 +85,12 @@ void PhotoVideoController::StartVideoRecord() {
     if (!_videoService || IsRecording()) return;
     const auto onResult = [this](const auto& video) {
         SetVideoTime(0);
+        SetRecording(false);
         if (video.Success()) return _videoTaken.Raise();
         if (video.Error().ErrorType != ErrorType::Canceled) _videoFailed.Raise();
     };
     _videoService->StartRecord(DuringVisit(onResult), DuringVisit([this](float seconds) { SetVideoTime(seconds); }));
+    SetRecording(IsRecording());
 }
 
 void PhotoVideoController::StopVideoRecord() {
@@ -90,6 +99,16 @@ void PhotoVideoController::StopVideoRecord() {
 
 void PhotoVideoController::SetVideoTime(float seconds) {
     if (_videoFillImage) _videoFillImage->SetFill(seconds == 0 ? 0 : seconds / _videoService->MaxRecordLength());
+    if (!_videoTimeText || !_videoService) return;
+    const auto clock = [](float time) {
+        const int whole = std::max(0, FloorToInt(time));
+        return fmt::format("{}:{:02}", whole / 60, whole % 60);
+    };
+    _videoTimeText->SetText(fmt::format("{} / {}", clock(seconds), clock(_videoService->MaxRecordLength())));
+}
+
+void PhotoVideoController::SetRecording(bool recording) {
+    if (_anim && _anim->Graph() && _anim->Graph()->FindParameter("Recording")) _anim->SetBool("Recording", recording);
 }
 
 VANTEL_TYPE(PhotoVideoController);

@@ -2,13 +2,15 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
 #include "media/twins/Capture.h"
 #include "venturis/screens/UIController.h"
 
 namespace Pelmar::Venturis {
 
-/// The capture bar. Its mode and visibility live in its state machine, and start afresh on each visit. Closing it stops
-/// a recording, and drops the result of whatever was under way.
+/// The capture bar. Its mode and visibility live in its state machine, and start afresh on each visit; so does the
+/// optional "Recording", which holds while a video is being recorded. Closing it stops a recording, and drops the
+/// result of whatever was under way.
 class PhotoVideoController final : public UIController {
 public:
     enum class PhotoVideoMode { Photo = 1, Video };
@@ -42,6 +44,8 @@ private:
     bool InPhotoMode() const;
     bool IsRecording() const { return _videoService && _videoService->IsRecording(); }
     void SetVideoTime(float seconds);
+    /// Into the bool "Recording" of the bar's state machine, where it declares one, so that the bar can show a stop.
+    void SetRecording(bool recording);
 
     Vantel::Event<> _videoTaken;
     Vantel::Event<> _photoTaken;
@@ -50,6 +54,8 @@ private:
     Vantel::Event<> _videoFailed;
     /// Optional. Its fill is the recorded share of the longest possible video.
     Vantel::Handle<Vantel::Image> _videoFillImage;
+    /// Optional. Shows the recorded time and the longest possible, as "0:07 / 0:15".
+    Vantel::Handle<Vantel::Text> _videoTimeText;
     bool _startShown = false;
     PhotoVideoMode _startMode = PhotoVideoMode::Photo;
     bool _stopRecordOnSwitch = true;
