@@ -137,7 +137,9 @@ TEST_F(VenturisJourneyTest, ARecordingShowsItsTimeAndAVideoIsSavedOnce) {
 TEST_F(VenturisJourneyTest, ARefusedCameraIsExplainedAndTheModuleCanBeLeft) {
     HostRun run = Phone();
     EXPECT_THAT(After(run, Open + std::string{"phone camera deny\ntap AllowCamera"}), Contains("CAMERA IS OFF"));
-    EXPECT_THAT(After(run, "tap AskAgain\nwait 1\nback"), Contains("CAMERA IS OFF"));
+    EXPECT_THAT(After(run, "tap AskAgain\nwait 1\nback"),
+                AllOf(Contains("CAMERA IS OFF"), Contains(StartsWith("Your phone will not ask again")),
+                      Not(Contains("ASK AGAIN"))));
     ExpectToLeave(run, "back");
 }
 
@@ -166,11 +168,24 @@ TEST_F(VenturisJourneyTest, WithoutSpaceOrPermissionASaveAndAPhotoSaySoAndBackSt
     HostRun run = Phone();
     EXPECT_THAT(After(run, Open + std::string{"tap AllowCamera\ntap Ondrel\nface floor\ntap Place\ntap Shutter\n"
                                               "phone storage deny\ntap Save\ntap AllowStorage"}),
-                Contains("Saving needs access to your gallery"));
+                Contains("GALLERY IS OFF"));
+    EXPECT_THAT(After(run, "tap LeaveStorage"), Contains("Saving needs access to your gallery"));
     EXPECT_THAT(After(run, "phone space 10\ntap Save\ntap AllowStorage"), Contains("Not enough free space to save"));
     EXPECT_THAT(After(run, "back\ntap Shutter"), Contains("No photo taken. Is your storage full?"));
     EXPECT_THAT(Gallery(), IsEmpty());
     ExpectToLeave(run, "back\nwait 1\nback");
+}
+
+TEST_F(VenturisJourneyTest, AGalleryThatIsNeverAllowedLeadsToTheSettingsAndSavesOnTheWayBack) {
+    StoreDroids(3);
+    HostRun run = Phone();
+    EXPECT_THAT(After(run, Open + std::string{"tap AllowCamera\ntap Ondrel\nface floor\ntap Place\ntap Shutter\n"
+                                              "phone storage never\ntap Save\ntap AllowStorage"}),
+                Contains("GALLERY IS OFF"));
+    EXPECT_THAT(After(run,
+                      "tap StorageSettings\nuntil openApplicationSettings\nphone focus off\nphone storage granted\n"
+                      "phone focus on\nuntil saveMedia"),
+                AllOf(Contains("Saved to your gallery"), Not(Contains("GALLERY IS OFF"))));
 }
 
 TEST_F(VenturisJourneyTest, ASilentHostIsNotWaitedForLong) {
