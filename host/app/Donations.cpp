@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/device/DeviceState.h"
+
 using namespace Vantel;
 
 namespace Halcyra {
@@ -20,7 +22,8 @@ std::optional<std::string> Donations::Answer(const std::string& type, const std:
     Data donors = _donors.Read();
     bool donated = std::any_of(donors.Items().begin(), donors.Items().end(),
                                [&](const Data& donor) { return donor.IsText() && donor.AsText() == install; });
-    if (type == DonateType && active && !donated) {
+    // Offline, the app cannot reach the campaign, and says that nothing was donated.
+    if (type == DonateType && active && !donated && DeviceState::Current().online) {
         donors.Items().emplace_back(install);
         _donors.Write(donors);
         donated = true;

@@ -7,7 +7,8 @@
 
 namespace Halcyra {
 
-/// The native app's donation campaign. It remembers which installs have donated.
+/// The native app's donation campaign. It remembers which installs have donated, and takes no donation while the phone
+/// is offline.
 class Donations {
 public:
     enum class Campaign { Active, Inactive, Silent };

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "engine/device/DeviceState.h"
 #include "engine/runtime/Files.h"
 #include "host/app/Donations.h"
 #include "host/app/KeptList.h"
 #include "host/app/TrainerProgress.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/Folders.h"
 
 using namespace Halcyra;
@@ -64,7 +66,10 @@ TEST(KeptListTest, TheFileIsReadOnceAndAFailedWriteKeepsTheListForTheRun) {
     EXPECT_EQ(blocked.Read().ToJson(), R"(["c"])");
 }
 
-TEST(DonationsTest, AnInstallCanDonateOnlyToAnActiveCampaignAndIsRemembered) {
+/// The phone's state, which says whether it is online, belongs to an engine.
+using DonationsTest = Testing::EngineTest;
+
+TEST_F(DonationsTest, AnInstallCanDonateOnlyToAnActiveCampaignWhileOnlineAndIsRemembered) {
     const Testing::TemporaryFolder folder;
     const std::string me = R"({"uuid":"me"})";
     Donations donations{folder / "donors.json"};
@@ -76,6 +81,10 @@ TEST(DonationsTest, AnInstallCanDonateOnlyToAnActiveCampaignAndIsRemembered) {
     EXPECT_EQ(donations.Answer("ACTIVITY_DONATION", me),
               R"({"type":"ACTIVITY_DONATION","active":false,"donated":false})");
     donations.SetCampaign(Donations::Campaign::Active);
+    DeviceState::Current().online = false;
+    EXPECT_EQ(donations.Answer("ACTIVITY_DONATION", me),
+              R"({"type":"ACTIVITY_DONATION","active":true,"donated":false})");
+    DeviceState::Current().online = true;
     EXPECT_EQ(donations.Answer("ACTIVITY_DONATION", me),
               R"({"type":"ACTIVITY_DONATION","active":true,"donated":true})");
 

@@ -197,6 +197,15 @@ TEST_F(VenturisJourneyTest, ASilentHostIsNotWaitedForLong) {
     ExpectToLeave(run, "back\nwait 1\nback");
 }
 
+TEST_F(VenturisJourneyTest, OfflineADonationIsNotSentAndNobodyIsThanked) {
+    HostRun run = Phone();
+    ASSERT_TRUE(run.Do(Journey("", "The donation") + "until ACTIVITY_DONATION_STATUS\nphone network off\ntap Donate"))
+        << run.Errors();
+    EXPECT_THAT(After(run, "wait 0.2"), AllOf(Contains("NOT SENT"), Not(Contains("THANK YOU"))));
+    EXPECT_EQ(Settings().At("HasDonated").AsReal(), 0);
+    EXPECT_THAT(After(run, "wait 3"), Contains("ONDREL IS AWAKE"));
+}
+
 TEST_F(VenturisJourneyTest, BackLeadsOutOfTheWaitForASilentHost) {
     HostRun run = Phone();
     EXPECT_THAT(

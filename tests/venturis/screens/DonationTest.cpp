@@ -51,13 +51,17 @@ TEST_F(DonationTest, ThePanelIsShownOnlyForARunningCampaignThatThisInstallHasNot
     EXPECT_THAT(DonationUIController::UUID(), MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
 }
 
-TEST_F(DonationTest, ConsentingTwiceSendsOneDonationWhichOnlyTheReplyRecords) {
+TEST_F(DonationTest, ConsentingTwiceSendsOneDonationWhichOnlyTheReplyRecordsAndAccepts) {
     const auto screen = OpenPanel();
     screen->ConsentDonation(false);
+    Step();
+    EXPECT_THAT(Said(), ElementsAre("responded"));
     screen->ConsentDonation(true);
     screen->ConsentDonation(true);
+    Step();
     EXPECT_THAT(java.Log(), ElementsAre(Sent(Status), Sent(Donate)));
-    EXPECT_TRUE(screen->Accepted());
+    EXPECT_FALSE(screen->Accepted());
+    EXPECT_THAT(Said(), IsEmpty());
 
     Reply(Donate, "[donated");
     Reply("SOMETHING_ELSE", "[donated");
@@ -66,6 +70,8 @@ TEST_F(DonationTest, ConsentingTwiceSendsOneDonationWhichOnlyTheReplyRecords) {
 
     Reply(Donate, R"({"donated":true})");
     EXPECT_EQ(StoredSettings::GetInt("HasDonated"), 1);
+    EXPECT_TRUE(screen->Accepted());
+    EXPECT_THAT(Said(), ElementsAre("responded"));
     screen->ConsentDonation(true);
     EXPECT_EQ(TakeLogged("Attempting to donate but donation has already been done!"), 1);
 
@@ -73,6 +79,15 @@ TEST_F(DonationTest, ConsentingTwiceSendsOneDonationWhichOnlyTheReplyRecords) {
     OpenPanel();
     EXPECT_THAT(Said(), ElementsAre("responded"));
     EXPECT_THAT(java.Log(), SizeIs(2));
+}
+
+TEST_F(DonationTest, ADonationThatTheHostSaysFailedIsNotAccepted) {
+    const auto screen = OpenPanel();
+    screen->ConsentDonation(true);
+    Reply(Donate, R"({"active":true,"donated":false})");
+    EXPECT_FALSE(screen->Accepted());
+    EXPECT_THAT(Said(), ElementsAre("responded"));
+    EXPECT_EQ(StoredSettings::GetInt("HasDonated"), 0);
 }
 
 TEST_F(DonationTest, WithoutTheHostThePanelIsShownAndAConsentIsRecordedAtOnce) {
@@ -85,6 +100,7 @@ TEST_F(DonationTest, WithoutTheHostThePanelIsShownAndAConsentIsRecordedAtOnce) {
     EXPECT_TRUE(screen->Visible());
     screen->ConsentDonation(true);
     EXPECT_TRUE(DonationUIController::HasDonated());
+    EXPECT_TRUE(screen->Accepted());
     EXPECT_THAT(java.Log(), IsEmpty());
 }
 

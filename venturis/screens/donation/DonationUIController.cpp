@@ -57,12 +57,12 @@ void DonationUIController::Cleanup() {
 
 void DonationUIController::ConsentDonation(bool consent) {
     if (HasDonated()) return Log::Error("Attempting to donate but donation has already been done!");
-    if (consent) Donate();
-    SetAccepted(consent);
-}
-
-void DonationUIController::Donate() {
-    if (!NativeIntegration::IsIntegrated()) return SetHasDonated(true);
+    if (!consent) return SetAccepted(false);
+    if (!NativeIntegration::IsIntegrated()) {
+        SetHasDonated(true);
+        return SetAccepted(true);
+    }
+    // Only the host knows whether the donation went through, so the thanks wait for its reply.
     if (!std::exchange(_awaitingDonation, true)) SendDonationEvent(ActivityDonationDonateId);
 }
 
@@ -80,8 +80,8 @@ void DonationUIController::OnNativeMessage(const std::string& type, const std::s
     }
 
     if (type == ActivityDonationDonateId) {
-        _awaitingDonation = false;
         SetHasDonated(reply.donated);
+        if (std::exchange(_awaitingDonation, false)) SetAccepted(reply.donated);
     } else if (reply.active && !reply.donated) {
         SetVisible(true);
     } else {

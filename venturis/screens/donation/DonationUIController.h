@@ -9,7 +9,8 @@ namespace Pelmar::Venturis {
 /// decides what follows "Responded", and what to do when the host stays silent.
 ///
 /// It hears the host only while it is enabled, and the reply to a donation is what marks the install as having
-/// donated: so it must stay enabled for a while after the consent.
+/// donated: so it must stay enabled for a while after the consent. With the host, a consent is "Accepted" only once
+/// that reply says the donation was made, so that nobody is thanked for one that failed.
 class DonationUIController final : public UIController {
 public:
     static constexpr const char* ActivityDonationDonateId = "ACTIVITY_DONATION";
@@ -55,7 +56,6 @@ private:
 
     static void SendDonationEvent(const std::string& type);
     void OnNativeMessage(const std::string& type, const std::string& json);
-    void Donate();
     void Respond() { _donatePanel->SetTrigger("Responded"); }
 
     Vantel::Handle<Vantel::Animator> _donatePanel;
