@@ -66,6 +66,18 @@ protected:
         return calls;
     }
 
+    /// The pages and actions that the flow reported to the host, in order.
+    static std::vector<std::string> Steps(const HostRun& run) {
+        std::vector<std::string> steps;
+        for (const Data& line : run.Lines("host")) {
+            const Data* type = line.Find("type");
+            if (!type || !type->AsText().starts_with("track")) continue;
+            const Data message = Data::FromJson(line.At("message").AsText());
+            steps.push_back(message.At(type->AsText() == "trackState" ? "PageName" : "Action").AsText());
+        }
+        return steps;
+    }
+
     static void ExpectToLeave(HostRun& run, const std::string& commands) {
         EXPECT_TRUE(run.Do(commands + Closed)) << run.Errors();
         EXPECT_EQ(run.Finish(), 0) << run.Errors();
@@ -84,6 +96,9 @@ TEST_F(VenturisJourneyTest, FromTheFirstScanToASharedVideoAndThenASecondRun) {
         EXPECT_EQ(run.Finish(), 0) << run.Errors();
         EXPECT_THAT(run.Errors(), Not(AnyOf(HasSubstr("[error]"), HasSubstr("[warning]"))));
         EXPECT_THAT(Donations(run), ElementsAre("ACTIVITY_DONATION_STATUS", "ACTIVITY_DONATION"));
+        EXPECT_THAT(Steps(run), AllOf(IsSupersetOf({"scanner", "beacon found", "briefing", "placement", "game",
+                                                    "viewer", "photo taken", "video taken"}),
+                                      Contains("game won").Times(2), Contains("collection").Times(3)));
     }
     EXPECT_THAT(Gallery(), UnorderedElementsAre(".jpeg", ".mp4"));
     for (const auto& [key, value] :
@@ -141,6 +156,21 @@ TEST_F(VenturisJourneyTest, ARefusedCameraIsExplainedAndTheModuleCanBeLeft) {
                 AllOf(Contains("CAMERA IS OFF"), Contains(StartsWith("Your phone will not ask again")),
                       Not(Contains("ASK AGAIN"))));
     ExpectToLeave(run, "back");
+}
+
+TEST_F(VenturisJourneyTest, ACameraRefusedAfterAskingAgainIsRememberedAcrossRuns) {
+    {
+        HostRun run = Phone();
+        EXPECT_THAT(
+            After(run, Open + std::string{"phone camera never\ntap AllowCamera\ntap AskAgain\ntap AllowCamera"}),
+            AllOf(Contains("CAMERA IS OFF"), Not(Contains("ASK AGAIN"))));
+        EXPECT_THAT(Steps(run), ElementsAre("camera refused", "camera refused"));
+        ExpectToLeave(run, "back");
+    }
+    EXPECT_EQ(Settings().At("AskedAgain").AsText(), "True");
+    HostRun run = Phone();
+    EXPECT_THAT(After(run, Open + std::string{"tap AllowCamera"}),
+                AllOf(Contains(StartsWith("Your phone will not ask again")), Not(Contains("ASK AGAIN"))));
 }
 
 TEST_F(VenturisJourneyTest, ACameraThatIsGrantedInTheSettingsLetsTheLoadGoOn) {

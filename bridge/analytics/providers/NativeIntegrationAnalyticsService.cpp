@@ -5,16 +5,20 @@
 
 using namespace Vantel;
 
-namespace Pelmar::Services {
+namespace Pelmar::Common {
 
-VANTEL_TYPE(NativeIntegrationAnalyticsService);
-
-void NativeIntegrationAnalyticsService::ReportEvent(const std::string& eventName, const AnalyticsMap& parameters) {
+void ReportToHost(const std::string& eventName, const AnalyticsMap& parameters) {
     std::string members;
     for (const auto& [key, value] : parameters) {
         members += (members.empty() ? "" : ", ") + Data{key}.ToJson() + ':' + Data{value}.ToJson();
     }
     VantelWrapper::NativeIntegration::SendEvent(eventName, '{' + members + '}');
 }
+
+} // namespace Pelmar::Common
+
+namespace Pelmar::Services {
+
+VANTEL_TYPE(NativeIntegrationAnalyticsService);
 
 } // namespace Pelmar::Services

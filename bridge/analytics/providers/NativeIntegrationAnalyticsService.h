@@ -2,6 +2,14 @@
 
 #include "bridge/analytics/AnalyticsService.h"
 
+namespace Pelmar::Common {
+
+/// Sends an event to the native host as a module event of that name. The host relies on the exact form of its body:
+/// `{"a":"1", "b":"2"}`.
+void ReportToHost(const std::string& eventName, const AnalyticsMap& parameters);
+
+} // namespace Pelmar::Common
+
 namespace Pelmar::Services {
 
 /// Passes each event to the native host as a module event, with the caller's parameters alone.
@@ -12,8 +20,9 @@ public:
 protected:
     void OnEnabled() override {}
     void AppendGlobalParameters(AnalyticsMap&) override {}
-    /// The host relies on the exact form: `{"a":"1", "b":"2"}`.
-    void ReportEvent(const std::string& eventName, const AnalyticsMap& parameters) override;
+    void ReportEvent(const std::string& eventName, const AnalyticsMap& parameters) override {
+        Common::ReportToHost(eventName, parameters);
+    }
 };
 
 } // namespace Pelmar::Services
