@@ -122,7 +122,7 @@ TEST_F(VenturisJourneyTest, ATappedDroidEndsTheHintAndAHeldOneFollowsTheFinger) 
     EXPECT_THAT(After(run, Journey("Tap", "A photo")), Not(Contains("SAY HELLO")));
 }
 
-TEST_F(VenturisJourneyTest, BackClosesTheTurnAndSizePadBeforeItLeavesTheViewer) {
+TEST_F(VenturisJourneyTest, BackClosesTheTurnAndSizePadBeforeItLeavesTheViewerAndAShareKeepsItOpen) {
     StoreDroids(3);
     HostRun run = Phone();
     const std::string viewer = Open + std::string{"tap AllowCamera\ntap Ondrel\nface floor\ntap Place\nwait 2\n"};
@@ -130,7 +130,8 @@ TEST_F(VenturisJourneyTest, BackClosesTheTurnAndSizePadBeforeItLeavesTheViewer) 
                 AllOf(Contains("TURN & SIZE"), Not(Contains("DONE")), Not(Contains("THE LOST CREW"))));
     EXPECT_THAT(After(run, "tap Adjust\nwait 0.5\ntap Instructions\nwait 0.5\ntap CloseHelp"),
                 AllOf(Contains("TURN & SIZE"), Not(Contains("DONE"))));
-    EXPECT_THAT(After(run, "tap Adjust\nwait 0.5\ntap Adjust\nwait 0.5\nback"), Contains("THE LOST CREW"));
+    EXPECT_THAT(After(run, "tap Adjust\nwait 0.5\ntap Shutter\nwait 1\nback"), Contains("DONE"));
+    EXPECT_THAT(After(run, "tap Adjust\nwait 0.5\nback"), Contains("THE LOST CREW"));
     ExpectToLeave(run, "back");
 }
 
