@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* Open = "open venturis\nuntil onModuleOpened\n";
+/// With the droids awake already.
+constexpr const char* ToTheViewer =
+    "open venturis\nuntil onModuleOpened\ntap AllowCamera\ntap Ondrel\nface floor\ntap Place\n";
 constexpr const char* Closed = "\nuntil onModuleClosed";
 
 class VenturisJourneyTest : public Test {
@@ -125,8 +128,7 @@ TEST_F(VenturisJourneyTest, ATappedDroidEndsTheHintAndAHeldOneFollowsTheFinger) 
 TEST_F(VenturisJourneyTest, BackClosesTheTurnAndSizePadBeforeItLeavesTheViewerAndAShareKeepsItOpen) {
     StoreDroids(3);
     HostRun run = Phone();
-    const std::string viewer = Open + std::string{"tap AllowCamera\ntap Ondrel\nface floor\ntap Place\nwait 2\n"};
-    EXPECT_THAT(After(run, viewer + "tap Adjust\nwait 0.5\nback"),
+    EXPECT_THAT(After(run, ToTheViewer + std::string{"wait 2\ntap Adjust\nwait 0.5\nback"}),
                 AllOf(Contains("TURN & SIZE"), Not(Contains("DONE")), Not(Contains("THE LOST CREW"))));
     EXPECT_THAT(After(run, "tap Adjust\nwait 0.5\ntap Instructions\nwait 0.5\ntap CloseHelp"),
                 AllOf(Contains("TURN & SIZE"), Not(Contains("DONE"))));
@@ -138,8 +140,8 @@ TEST_F(VenturisJourneyTest, BackClosesTheTurnAndSizePadBeforeItLeavesTheViewerAn
 TEST_F(VenturisJourneyTest, ARecordingShowsItsTimeAndAVideoIsSavedOnce) {
     StoreDroids(3);
     HostRun run = Phone();
-    EXPECT_THAT(After(run, Open + std::string{"tap AllowCamera\ntap Ondrel\nface floor\ntap Place\ntap VideoMode\n"
-                                              "tap Shutter\nwait 1.2"}),
+    EXPECT_THAT(After(run, ToTheViewer + std::string{"tap VideoMode\n"
+                                                     "tap Shutter\nwait 1.2"}),
                 Contains("0:02 / 0:15"));
     EXPECT_THAT(After(run, "tap Shutter\ntap PlayPause\ntap Save\ntap AllowStorage\nuntil saveMedia"),
                 AllOf(Contains("SAVED"), Not(Contains("SAVE"))));
@@ -197,8 +199,8 @@ TEST_F(VenturisJourneyTest, AFailedArStartIsExplainedAndCanBeTriedAgainOrLeft) {
 TEST_F(VenturisJourneyTest, WithoutSpaceOrPermissionASaveAndAPhotoSaySoAndBackStillLeadsOut) {
     StoreDroids(3);
     HostRun run = Phone();
-    EXPECT_THAT(After(run, Open + std::string{"tap AllowCamera\ntap Ondrel\nface floor\ntap Place\ntap Shutter\n"
-                                              "phone storage deny\ntap Save\ntap AllowStorage"}),
+    EXPECT_THAT(After(run, ToTheViewer + std::string{"tap Shutter\n"
+                                                     "phone storage deny\ntap Save\ntap AllowStorage"}),
                 Contains("GALLERY IS OFF"));
     EXPECT_THAT(After(run, "tap LeaveStorage"), Contains("Saving needs access to your gallery"));
     EXPECT_THAT(After(run, "phone space 10\ntap Save\ntap AllowStorage"), Contains("Not enough free space to save"));
@@ -210,8 +212,8 @@ TEST_F(VenturisJourneyTest, WithoutSpaceOrPermissionASaveAndAPhotoSaySoAndBackSt
 TEST_F(VenturisJourneyTest, AGalleryThatIsNeverAllowedLeadsToTheSettingsAndSavesOnTheWayBack) {
     StoreDroids(3);
     HostRun run = Phone();
-    EXPECT_THAT(After(run, Open + std::string{"tap AllowCamera\ntap Ondrel\nface floor\ntap Place\ntap Shutter\n"
-                                              "phone storage never\ntap Save\ntap AllowStorage"}),
+    EXPECT_THAT(After(run, ToTheViewer + std::string{"tap Shutter\n"
+                                                     "phone storage never\ntap Save\ntap AllowStorage"}),
                 Contains("GALLERY IS OFF"));
     EXPECT_THAT(After(run,
                       "tap StorageSettings\nuntil openApplicationSettings\nphone focus off\nphone storage granted\n"
