@@ -26,7 +26,8 @@ WIDTH, HEIGHT = 360, 720  # The size for which the journeys give their positions
 BACK_PRESSES = 40
 STALL = 600
 WAYS_OUT = {"Quit", "Exit", "Leave"}  # Mostly spared, so that an episode gets far.
-VARYING = re.compile(r"[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}|halcyra-monkey-\w+")
+# What may differ between two runs of one script: random ids, temporary folders, and the dates in analytics events.
+VARYING = re.compile(r"[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}|halcyra-monkey-\w+|\\\"Timestamp\\\":\\\"\d+")
 PERMISSIONS = [f"{kind} {answer}" for kind in ("camera", "location", "microphone", "storage")
                for answer in ("allow", "deny", "never", "granted")]
 ODD_SENDS = ['{}', 'not json', '{"type": 5}', '{"type": ""}', '[]', '{"type": "ACTIVITY_DONATION_STATUS"}',
