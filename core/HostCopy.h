@@ -1,5 +1,7 @@
 #pragma once
 
+struct VantelAudioType;
+
 namespace Pelmar {
 
 enum class ErrorType : int;
@@ -18,6 +20,7 @@ struct HostCopy {
     using Error = Pelmar::Error;
     using Json = Services::Json;
     using PermissionTypes = Native::PermissionTypes;
+    using VantelAudioType = ::VantelAudioType;
 };
 
 } // namespace Pelmar

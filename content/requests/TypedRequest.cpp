@@ -4,6 +4,7 @@
 
 #include "engine/assets/Bundles.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/reflect/Enum.h"
 #include "engine/render/Texture.h"
 #include "engine/render/image/ImageCodec.h"
 #include "engine/routine/OnWorker.h"
@@ -22,7 +23,10 @@ Routine TypedRequest::Decoding() {
     } else if (_kind == DownloadKind::AudioClip) {
         const auto clip = OnWorker([file = _web->Body()] { return AudioClip::Decode(file); });
         _decoded = co_await clip;
-        if (!clip.Value()) _failure = "The answer is no sound file";
+        if (!clip.Value() && _audioType == Pelmar::AudioType::UNKNOWN) _failure = "The answer is no sound file";
+        if (!clip.Value() && _audioType != Pelmar::AudioType::UNKNOWN) {
+            _failure = "The answer is no sound file of the type " + EnumName(_audioType);
+        }
     } else if (_kind == DownloadKind::Bundle) {
         const auto bundle = Bundles::LoadBytes(_web->Body());
         _decoded = co_await bundle;

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "core/files/VantelAudioType.h"
 #include "engine/net/WebRequest.h"
 #include "engine/routine/Routine.h"
 
@@ -29,9 +30,14 @@ class TypedRequest {
 public:
     explicit TypedRequest(Vantel::Shared<Vantel::WebRequest> web, DownloadKind kind = DownloadKind::Plain)
         : _web(std::move(web)), _kind(kind) {}
+    /// A sound's request, asking for the type of sound that the file's name promises.
+    TypedRequest(Vantel::Shared<Vantel::WebRequest> web, Pelmar::AudioType audioType)
+        : _web(std::move(web)), _kind(DownloadKind::AudioClip), _audioType(audioType) {}
 
     Vantel::WebRequest& Web() const { return *_web; }
     DownloadKind Kind() const { return _kind; }
+    /// Sounds are told apart by their content, so this only names what was asked for.
+    Pelmar::AudioType AudioType() const { return _audioType; }
 
     /// The page to which the content host redirects a request for a missing file. Empty when it has none.
     void SetMissingFileUrl(std::string url) { _missingFileUrl = std::move(url); }
@@ -57,6 +63,7 @@ private:
 
     Vantel::Shared<Vantel::WebRequest> _web;
     DownloadKind _kind;
+    Pelmar::AudioType _audioType = Pelmar::AudioType::UNKNOWN;
     std::string _missingFileUrl;
     std::string _failure;
     std::variant<Vantel::Shared<Vantel::Texture>, Vantel::Shared<Vantel::AudioClip>, Vantel::Shared<Vantel::Bundle>>

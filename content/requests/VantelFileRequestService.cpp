@@ -3,6 +3,7 @@
 #include "content/requests/LastModified.h"
 #include "content/requests/StallWatch.h"
 #include "content/twins/RequestServices.h"
+#include "core/twins/VantelAudioType.h"
 #include "engine/reflect/Type.h"
 
 using namespace Vantel;
@@ -23,14 +24,34 @@ void VantelFileRequestService<Copy>::Describe(Type<VantelFileRequestService>& ty
 }
 
 template <class Copy>
+template <class T>
+TypedRequest VantelFileRequestService<Copy>::GetRequest(const std::string& url) {
+    if constexpr (std::is_same_v<T, AudioClip>) {
+        return TypedRequest{WebRequest::Get(url), typename Copy::VantelAudioType(url)};
+    } else {
+        return TypedRequest{WebRequest::Get(url), DownloadKindOf<T>};
+    }
+}
+
+template <class Copy>
+TypedRequest VantelFileRequestService<Copy>::GetRequest(DownloadKind kind, const std::string& url) {
+    switch (kind) {
+        case DownloadKind::Texture: return GetRequest<Texture>(url);
+        case DownloadKind::AudioClip: return GetRequest<AudioClip>(url);
+        case DownloadKind::Bundle: return GetRequest<Bundle>(url);
+        case DownloadKind::Plain: break;
+    }
+    return GetRequest<Bytes>(url);
+}
+
+template <class Copy>
 RoutineHandle VantelFileRequestService<Copy>::DownloadAs(DownloadKind kind, const std::string& url,
                                                          Completion onComplete, ProgressCallback onProgress,
                                                          const HttpFields& headers) {
     const auto complete = [onComplete](const Shared<TypedRequest>& request) {
         onComplete(MakeShared<VantelFileRequestResult<Copy>>(request));
     };
-    const RoutineHandle routine =
-        this->Send(TypedRequest{WebRequest::Get(url), kind}, complete, std::move(onProgress), headers);
+    const RoutineHandle routine = this->Send(GetRequest(kind, url), complete, std::move(onProgress), headers);
     if (_progressTimeout.Enabled && !this->GetRequestOperation(url)) this->StartRoutine(ProgressMonitor(url));
     return routine;
 }

@@ -30,6 +30,12 @@ public:
     Vantel::RoutineHandle GetLastModified(const std::string& url, Receiver<Copy, DateTime> onComplete) override;
 
 private:
+    /// The request for a download of `T`: of a texture, of a sound of the type that the URL's file name promises, of
+    /// a bundle, or of plain bytes for anything else.
+    template <class T>
+    static TypedRequest GetRequest(const std::string& url);
+    static TypedRequest GetRequest(DownloadKind kind, const std::string& url);
+
     Vantel::Routine ProgressMonitor(std::string url);
 
     ProgressSettings _progressTimeout;

@@ -6,6 +6,7 @@ enum class ErrorType : int;
 enum class PermissionTypes : int;
 class Error;
 class Json;
+struct VantelAudioType;
 
 /// Selects the Venturis copy of the framework, as `HostCopy` selects the host's.
 struct VenturisCopy {
@@ -13,6 +14,7 @@ struct VenturisCopy {
     using Error = Venturis::Error;
     using Json = Venturis::Json;
     using PermissionTypes = Venturis::PermissionTypes;
+    using VantelAudioType = Venturis::VantelAudioType;
 };
 
 } // namespace Pelmar::Venturis

@@ -99,6 +99,16 @@ TEST_F(Requests, ABodyThatIsNotOfTheKindAskedForFailsItsDownload) {
     Await(files->Download<Texture>(server.Url("/text"), Keep()));
     Await(files->Download<AudioClip>(server.Url("/text"), Keep()));
     for (const int i : {1, 2, 3}) EXPECT_EQ(results.at(i)->Error().ErrorType, ErrorType::WebRequestFailed) << i;
+
+    // A sound is asked for by the type that its file's name promises, and told apart by its content.
+    for (const char* path : {"/a.MP3", "/a.mp4", "/a.wav", "/a.ogg"}) server.Serve(path, {"no sound"});
+    for (const char* path : {"/a.MP3", "/a.mp4", "/a.wav", "/a.ogg"}) {
+        Await(files->Download<AudioClip>(server.Url(path), Keep()));
+    }
+    EXPECT_THAT(results.at(4)->Error().ErrorMsg(), HasSubstr("no sound file of the type MPEG at"));
+    EXPECT_THAT(results.at(5)->Error().ErrorMsg(), HasSubstr("no sound file of the type MPEG at"));
+    EXPECT_THAT(results.at(6)->Error().ErrorMsg(), HasSubstr("no sound file of the type WAV at"));
+    EXPECT_THAT(results.at(7)->Error().ErrorMsg(), HasSubstr("no sound file at"));
 }
 
 TEST_F(Requests, HeadersAreReadByType) {
