@@ -147,8 +147,10 @@ std::vector<std::uint8_t> DecodeGifLZW(std::span<const std::uint8_t> compData, i
 }
 
 std::vector<std::uint8_t> GetDecodedData(const ImageBlock& imageBlock) {
+    std::size_t total = 0;
+    for (const auto& block : imageBlock.m_imageDataList) total += block.m_imageData.size();
     std::vector<std::uint8_t> joined;
-    joined.reserve(JoinedDataReserve);
+    joined.reserve(std::max(total, JoinedDataReserve));
     for (const auto& block : imageBlock.m_imageDataList) {
         joined.insert(joined.end(), block.m_imageData.begin(), block.m_imageData.end());
     }
