@@ -35,8 +35,7 @@ double CpuMilliseconds(auto decode, const Bytes& file) {
     return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-void Compare(benchmark::State& state, const Giflib::Animation& animation) {
-    const Bytes file = Giflib::Encode(animation);
+void Compare(benchmark::State& state, const Giflib::Animation& animation, const Bytes& file) {
     if (Decode(file) != animation.Frames) return state.SkipWithError("The frames were decoded wrongly.");
 
     double ours = 0;
@@ -51,19 +50,29 @@ void Compare(benchmark::State& state, const Giflib::Animation& animation) {
 }
 
 void GifDitheredPhoto(benchmark::State& state) {
-    Compare(state, Giflib::DitheredPhoto(Width, Height, Frames));
+    const Giflib::Animation animation = Giflib::DitheredPhoto(Width, Height, Frames);
+    Compare(state, animation, Giflib::Encode(animation));
 }
 BENCHMARK(GifDitheredPhoto)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void GifFlatArt(benchmark::State& state) {
-    Compare(state, Giflib::FlatArt(Width, Height, Frames));
+    const Giflib::Animation animation = Giflib::FlatArt(Width, Height, Frames);
+    Compare(state, animation, Giflib::Encode(animation));
 }
 BENCHMARK(GifFlatArt)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void GifPhotograph(benchmark::State& state) {
-    Compare(state, Giflib::Photograph(1920, 1080, 2));
+    const Giflib::Animation animation = Giflib::Photograph(1920, 1080, 2);
+    Compare(state, animation, Giflib::Encode(animation));
 }
 BENCHMARK(GifPhotograph)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+/// The same from an encoder that goes on with a full code table for a while before it clears it.
+void GifPhotographDeferredClear(benchmark::State& state) {
+    const Giflib::Animation animation = Giflib::Photograph(1920, 1080, 2);
+    Compare(state, animation, Giflib::EncodeDeferringTheClear(animation, 2000));
+}
+BENCHMARK(GifPhotographDeferredClear)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 class Host final : public Vantel::Component {};
 

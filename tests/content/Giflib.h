@@ -48,6 +48,68 @@ inline Bytes Encode(Animation animation) {
     return file;
 }
 
+/// A file of the animation whose encoder goes on with a full code table for `deferred` codes before it clears it, as
+/// GIF89a allows. giflib's encoder clears it at once.
+inline Bytes EncodeDeferringTheClear(const Animation& animation, int deferred) {
+    constexpr int ClearCode = 256, FirstFree = 258, Full = 4096;
+    Bytes file = {'G', 'I', 'F', '8', '9', 'a'};
+    const auto put16 = [&](int value) { file.insert(file.end(), {std::uint8_t(value), std::uint8_t(value >> 8)}); };
+    put16(animation.Width), put16(animation.Height);
+    file.insert(file.end(), {0xF7, 0, 0});
+    for (int i = 0; i < 256; ++i) file.insert(file.end(), {std::uint8_t(i), std::uint8_t(255 - i), 7});
+
+    for (const Bytes& indices : animation.Frames) {
+        file.push_back(',');
+        put16(0), put16(0), put16(animation.Width), put16(animation.Height);
+        file.insert(file.end(), {0, 8});
+
+        Bytes data;
+        std::size_t bit = 0;
+        // The code for a prefix code followed by an index, or 0; and the places in use, to clear them again.
+        std::vector<std::uint16_t> table(Full * 256);
+        std::vector<std::size_t> used;
+        int size = 9, next = FirstFree, sinceFull = 0;
+        const auto emit = [&](int code) {
+            for (int i = 0; i < size; ++i, ++bit) {
+                if (bit % 8 == 0) data.push_back(0);
+                data.back() |= static_cast<std::uint8_t>((code >> i & 1) << bit % 8);
+            }
+            if (next >= 1 << size && size < 12) ++size;
+        };
+        emit(ClearCode);
+        int prefix = indices.at(0);
+        for (std::size_t i = 1; i < indices.size(); ++i) {
+            const std::size_t key = static_cast<std::size_t>(prefix) * 256 + indices[i];
+            if (table[key] != 0) {
+                prefix = table[key];
+                continue;
+            }
+            emit(prefix);
+            if (next < Full) {
+                table[key] = static_cast<std::uint16_t>(next++);
+                used.push_back(key);
+            } else if (++sinceFull == deferred) {
+                emit(ClearCode);
+                for (const std::size_t place : used) table[place] = 0;
+                used.clear();
+                size = 9, next = FirstFree, sinceFull = 0;
+            }
+            prefix = indices[i];
+        }
+        emit(prefix);
+        emit(ClearCode + 1);
+        for (std::size_t at = 0; at < data.size(); at += 255) {
+            const std::size_t count = std::min<std::size_t>(255, data.size() - at);
+            file.push_back(static_cast<std::uint8_t>(count));
+            file.insert(file.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
+                        data.begin() + static_cast<std::ptrdiff_t>(at + count));
+        }
+        file.push_back(0);
+    }
+    file.push_back(';');
+    return file;
+}
+
 /// The palette indices of each image.
 inline std::vector<Bytes> Decode(std::span<const std::uint8_t> file) {
     const auto read = [](GifFileType* gif, GifByteType* data, int size) {

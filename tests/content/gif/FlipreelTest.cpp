@@ -1,5 +1,3 @@
-#include <map>
-
 #include "content/gif/Flipreel.h"
 #include "content/gif/GifLimits.h"
 #include "content/gif/Lzw.h"
@@ -114,64 +112,23 @@ TEST_F(Gif, OddCodeStreamsFillExactlyTheBuffer) {
     EXPECT_EQ(TakeLogged("must be at most 32 bits long."), 1);
 }
 
-/// An LZW encoder of 8-bit indices that goes on with a full code table for `deferred` codes before it clears it.
-Bytes EncodeDeferringTheClear(const Bytes& indices, int deferred) {
-    constexpr int ClearCode = 256, FirstFree = 258, Full = 4096;
-    std::vector<std::pair<int, int>> codes;
-    std::map<std::pair<int, int>, int> table;
-    int size = 9, next = FirstFree, sinceFull = 0;
-    const auto emit = [&](int code) {
-        codes.emplace_back(code, size);
-        if (next >= 1 << size && size < 12) ++size;
-    };
-    emit(ClearCode);
-    int prefix = indices.at(0);
-    for (std::size_t i = 1; i < indices.size(); ++i) {
-        if (const auto known = table.find({prefix, indices[i]}); known != table.end()) {
-            prefix = known->second;
-            continue;
-        }
-        emit(prefix);
-        if (next < Full) {
-            table[{prefix, indices[i]}] = next++;
-        } else if (++sinceFull == deferred) {
-            emit(ClearCode);
-            table.clear();
-            size = 9, next = FirstFree, sinceFull = 0;
-        }
-        prefix = indices[i];
-    }
-    emit(prefix);
-    emit(ClearCode + 1);
-    return Pack(codes);
-}
-
 TEST_F(Gif, AFullTableIsKeptUntilAClearCodeComes) {
-    const Giflib::Animation picture = Giflib::DitheredPhoto(125, 80, 1);
-    const Bytes& indices = picture.Frames[0];
-    const Bytes data = EncodeDeferringTheClear(indices, 1500);
+    const Giflib::Animation picture = Giflib::DitheredPhoto(125, 80, 2);
+    const Bytes file = Giflib::EncodeDeferringTheClear(picture, 1500);
+    ASSERT_EQ(Giflib::Decode(file), picture.Frames);
 
-    // The same stream as a file, which giflib reads as well.
-    std::string file = "GIF89a\x7D\0\x50\0\xF7\0\0"s;
-    for (int i = 0; i < 256; ++i) file += {char(i), char(255 - i), '\7'};
-    file += ",\0\0\0\0\x7D\0\x50\0\0\x08"s;
-    for (std::size_t at = 0; at < data.size(); at += 255) {
-        const std::size_t size = std::min<std::size_t>(255, data.size() - at);
-        file += char(size);
-        file.append(data.begin() + static_cast<std::ptrdiff_t>(at),
-                    data.begin() + static_cast<std::ptrdiff_t>(at + size));
+    EXPECT_EQ(Decode(file).ErrorType, ErrorType::None);
+    ASSERT_EQ(textures.size(), 2u);
+    for (std::size_t frame = 0; frame < 2; ++frame) {
+        const Bytes& indices = picture.Frames[frame];
+        const Pixmap& pixels = textures[frame]->Pixels();
+        std::size_t right = 0;
+        for (std::size_t i = 0; i < indices.size(); ++i) {
+            const auto [x, y] = std::pair(int(i % 125), int(79 - i / 125));
+            right += pixels.At(x, y) == Color32{indices[i], std::uint8_t(255 - indices[i]), 7, 255};
+        }
+        EXPECT_EQ(right, indices.size()) << frame;
     }
-    file += "\0;"s;
-    ASSERT_EQ(Giflib::Decode(ToBytes(file)).at(0), indices);
-
-    EXPECT_EQ(Decode(ToBytes(file)).ErrorType, ErrorType::None);
-    const Pixmap& pixels = textures.at(0)->Pixels();
-    std::size_t right = 0;
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-        const auto [x, y] = std::pair(int(i % 125), int(79 - i / 125));
-        right += pixels.At(x, y) == Color32{indices[i], std::uint8_t(255 - indices[i]), 7, 255};
-    }
-    EXPECT_EQ(right, indices.size());
 }
 
 TEST_F(Gif, ExtensionsAreParsedAndKept) {
