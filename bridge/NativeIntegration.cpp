@@ -38,6 +38,12 @@ void NativeIntegration::OnStart() {
     _onReady.Raise();
 }
 
+void NativeIntegration::OnDestroy() {
+    if (_instance != this) return;
+    _activeModule = nullptr;
+    _configuration.reset();
+}
+
 void NativeIntegration::OpenModule(const Shared<Module>& module) {
     if (Active()) return _instance->Open(*module);
     Log::Error(

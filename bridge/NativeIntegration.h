@@ -102,6 +102,8 @@ private:
 
     void OnStart() override;
     void OnStep() override;
+    /// What the bridge knows of the module and its configuration goes with it, as when the process ends.
+    void OnDestroy() override;
 
     Vantel::Routine Opening();
     Vantel::Routine Closing();

@@ -92,6 +92,7 @@ TEST_F(AnalyticsTest, EventsAreCleanedTimedAndGivenTheGlobalParameters) {
                                                                Pair("UserID", "ad-id"), Key("Timestamp")))));
     EXPECT_EQ(TakeLogged("Fixed event name"), 1);
     EXPECT_EQ(TakeLogged("TimedEvent page not started"), 1);
+    Language::SetCurrent(std::string{Language::Default}); // the language is the process's
 }
 
 TEST_F(AnalyticsTest, TheHostGetsTheCallersParametersInItsExactForm) {

@@ -16,6 +16,8 @@
 #include "trainer/game/BladeStates.h"
 #include "trainer/game/LevelStates.h"
 #include "trainer/player/Player.h"
+#include "trainer/theme/ShaderLibrary.h"
+#include "trainer/tutorial/TutorialManager.h"
 
 using namespace Vantel;
 using namespace KavrenTrainer;
@@ -30,6 +32,10 @@ bool IsEvent(const RecordingJava::Call& call) {
 } // namespace
 
 TrainerTest::TrainerTest() {
+    // What the game keeps for the life of the process, each test starts without.
+    GameManager::firstTimeShowingScreen = true;
+    TutorialManager::currentCommandIndex = TutorialManager::NoCommand;
+    ShaderLibrary::Release();
     engine->Attach<JavaRuntime>(java);
     Bundles::SetPackage(BundleFile::Open(Files::Read(BuildFolder() / "package.vantel3d")));
     Bundles::Add(BundleFile::Open(Files::Read(BuildFolder() / "bundles/android/trainer.vantel3d")));

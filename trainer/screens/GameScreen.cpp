@@ -1,8 +1,9 @@
 #include "trainer/screens/GameScreen.h"
 
 #include "engine/input/Input.h"
-#include "engine/runtime/Clock.h"
+#include "engine/scene/Scenes.h"
 #include "trainer/game/GameManager.h"
+#include "trainer/screens/UIManager.h"
 
 using namespace Vantel;
 
@@ -18,8 +19,9 @@ void GameScreen::HandleBackKey() {
 }
 
 void GameScreen::OnStep() {
-    if (!Input::KeyPressed(Key::Escape) || _backTakenInFrame == Clock::Frame()) return;
-    _backTakenInFrame = Clock::Frame();
+    if (!Input::KeyPressed(Key::Escape)) return;
+    const Vantel::Handle<UIManager> ui = Scenes::Find<UIManager>();
+    if (ui && !ui->TakeBackKey()) return;
     HandleBackKey();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "trainer/game/GameComponent.h"
 
 namespace KavrenTrainer {
@@ -17,9 +15,6 @@ protected:
     /// Quits the game, unless the screen has a better use for it.
     virtual void HandleBackKey();
     void OnStep() override;
-
-private:
-    static inline std::int64_t _backTakenInFrame = -1;
 };
 
 } // namespace KavrenTrainer

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/reflect/Type.h"
+#include "engine/runtime/Clock.h"
 #include "engine/scene/Template.h"
 #include "trainer/screens/FailureScreen.h"
 #include "trainer/screens/GameScreen.h"
@@ -27,6 +28,12 @@ Handle<SceneObject> UIManager::LoadScreen(UIScreen screen) {
     previousScreen = std::exchange(currentScreen, screen);
     Replace(TemplateOf(screen));
     return go;
+}
+
+bool UIManager::TakeBackKey() {
+    if (_backTakenInFrame == Clock::Frame()) return false;
+    _backTakenInFrame = Clock::Frame();
+    return true;
 }
 
 void UIManager::ShowFailure(const std::string& reason) {

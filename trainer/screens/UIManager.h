@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/runtime/Shared.h"
@@ -23,6 +24,8 @@ public:
     void ShowPreviousScreen() { LoadScreen(previousScreen); }
     /// Says why the game cannot go on, and offers the way out.
     void ShowFailure(const std::string& reason);
+    /// Answers whether this frame's press of the back key is still there for a screen, and takes it.
+    bool TakeBackKey();
 
 private:
     Vantel::Shared<Vantel::Template> TemplateOf(UIScreen screen) const;
@@ -40,6 +43,7 @@ private:
     Vantel::Handle<Vantel::SceneObject> go;
     UIScreen currentScreen = UIScreen::DROID_CHOOSER;
     UIScreen previousScreen = UIScreen::DROID_CHOOSER;
+    std::int64_t _backTakenInFrame = -1;
 };
 
 } // namespace KavrenTrainer

@@ -4,6 +4,7 @@
 #include "engine/reflect/Type.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RecordingJava.h"
+#include "venturis/droids/DroidModel.h"
 
 namespace Testing {
 
@@ -19,7 +20,12 @@ public:
 
 class ScreenTest : public EngineTest {
 protected:
-    ScreenTest() { engine->Attach<Vantel::JavaRuntime>(java); }
+    /// What a screen leaves in the process, a test starts without.
+    ScreenTest() {
+        Witness::Words.clear();
+        Pelmar::Venturis::DroidModel::SelectedDroid.clear();
+        engine->Attach<Vantel::JavaRuntime>(java);
+    }
     ~ScreenTest() override { StopEngine(); }
 
     /// Makes a screen that is fully faded in and has a witness, from the members of a YAML flow map.
