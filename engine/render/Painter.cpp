@@ -19,6 +19,27 @@ namespace {
 /// In the pixels of the phone's screen: one pixel of a window of half its size.
 constexpr float HairlineWidth = 2;
 
+/// The lights without the lamps whose reach ends short of the item's box, which would add nothing to its pixels; the
+/// others keep their order, so that what they add comes out the same to the last bit.
+Lighting LampsReaching(const Lighting& lights, const DrawItem& item) {
+    Lighting reached = lights;
+    reached.lampCount = 0;
+    const Bounds& box = item.mesh->GetBounds();
+    const Vec3 center{item.localToWorld * Vec4{box.Center(), 1}};
+    const Vec3 half = (box.max - box.min) / 2.0f;
+    const Vec3 extent = glm::abs(Vec3{item.localToWorld[0]}) * half.x + glm::abs(Vec3{item.localToWorld[1]}) * half.y +
+                        glm::abs(Vec3{item.localToWorld[2]}) * half.z;
+    for (std::size_t i = 0; i < lights.lampCount; ++i) {
+        const Vec4& place = lights.lampPlaces[i];
+        const Vec3 outside = glm::max(glm::abs(Vec3{place} - center) - extent, Vec3{0});
+        // A little to spare, for the rounding of the corners that the rasteriser interpolates between.
+        if (glm::length(outside) >= place.w * 1.001f) continue;
+        reached.lampPlaces[reached.lampCount] = place;
+        reached.lampColors[reached.lampCount++] = lights.lampColors[i];
+    }
+    return reached;
+}
+
 /// Sees the unit square as the whole target.
 Viewpoint Flat() {
     return {.worldToClip = Compose({-1, -1, 0}, {}, {2, 2, 1}), .time = static_cast<float>(Clock::Now())};
@@ -135,7 +156,9 @@ void Painter::Draw(DrawList& list, const Shared<Shader>& replacement) {
         const DrawItem& item = list.items[std::get<std::size_t>(place)];
         const Shader& shader = replacement ? *replacement : *item.material->GetShader();
         const Texture* texture = item.texture ? item.texture.Get() : item.material->MainTexture().Get();
-        Submit({*item.mesh, item.part, shader, 0, *item.material, texture, item.localToWorld, item.tint, _view},
+        Viewpoint view = _view;
+        if (view.lights.lampCount > 0) view.lights = LampsReaching(view.lights, item);
+        Submit({*item.mesh, item.part, shader, 0, *item.material, texture, item.localToWorld, item.tint, view},
                AllPasses);
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -223,6 +224,27 @@ children:
     EXPECT_GT(shot.At(44, 32).b, shot.At(44, 32).r + 100);
     EXPECT_GT(shot.At(32, 56).g, 200);
     EXPECT_GT(shot.At(32, 8).g, 200);
+}
+
+/// A lamp is left out only for what lies wholly beyond its reach: here it reaches the left edge of a square whose
+/// middle is out of its range, and nothing of the ball on the right.
+TEST_F(GlesDeviceTest, ALampLightsAllThatItReachesAndNothingElse) {
+    AddModules({"shared"});
+    AddAsset("Ball.yaml", "{type: Mesh, shape: Sphere, matte: 1}");
+    AddCamera();
+    Make(R"(
+Transform: {position: [0, 0, 5]}
+children:
+  - {Transform: {position: [-0.1, 0, 0], scale: 2}, MeshRenderer: {mesh: Square, material: {shader: Lit}}}
+  - {Transform: {position: [0.6, 0, -1], scale: 0.5}, MeshRenderer: {mesh: Ball}}
+  - {name: Lamp, Transform: {position: [-0.9, 0, -0.3]}, Light: {kind: Point, color: '#0000FF', range: 0.6}}
+)");
+    const Pixmap shot = Shoot();
+    Find<Light>("Lamp")->SetIntensity(0);
+    const Pixmap dark = Shoot();
+    EXPECT_GT(shot.At(3, 32).b, dark.At(3, 32).b + 15);
+    EXPECT_EQ(shot.At(28, 32).b, dark.At(28, 32).b);
+    EXPECT_THAT(shot.At(51, 32), IsRgb(dark.At(51, 32).r, dark.At(51, 32).g, dark.At(51, 32).b));
 }
 
 TEST_F(GlesDeviceTest, AShaderThatDoesNotCompileIsLoggedOnceWithItsLine) {
