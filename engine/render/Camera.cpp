@@ -21,6 +21,10 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("viewportRect", &Camera::_viewportRect);
     type.Field("targetTexture", &Camera::_targetTexture);
     type.Field("antialiasing", &Camera::_antialiasing);
+    type.Property(
+        "dynamicResolution", [](const Camera& camera) { return camera._hints.dynamicResolution; },
+        [](Camera& camera, bool allowed) { camera._hints.dynamicResolution = allowed; });
+    type.Field("resolutionScale", &Camera::_resolutionScale);
     type.Field("fieldOfView", &Camera::_fieldOfView);
     type.Field("orthographic", &Camera::_orthographic);
     type.Field("orthographicSize", &Camera::_orthographicSize);

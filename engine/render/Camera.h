@@ -72,6 +72,12 @@ public:
     bool Antialiasing() const { return _antialiasing; }
     void SetAntialiasing(bool antialiasing) { _antialiasing = antialiasing; }
     CameraHints& Hints() { return _hints; }
+    const CameraHints& Hints() const { return _hints; }
+    /// The share of the target's width and of its height that the picture takes while the hints allow dynamic
+    /// resolution, from 0.25 to 1. The picture is stretched over its target; so a 3D view can take fewer pixels than
+    /// the controls over it, which keep all of theirs.
+    float ResolutionScale() const { return _resolutionScale; }
+    void SetResolutionScale(float scale) { _resolutionScale = scale; }
 
     /// Vertical, in degrees.
     float FieldOfView() const { return _fieldOfView; }
@@ -124,6 +130,7 @@ private:
     Shared<Shader> _replacementShader;
     bool _antialiasing = true;
     CameraHints _hints;
+    float _resolutionScale = 1;
 
     float _fieldOfView = 60;
     bool _orthographic = false;

@@ -43,7 +43,9 @@ void CameraPass::Render() {
     Collect();
 
     const bool smooth = _camera.Antialiasing() && std::ranges::any_of(_list.items, IsSolid);
-    const Shared<RenderTexture> picture = smooth || !_effects.empty() ? Scratch(true, smooth) : nullptr;
+    const float scale = Scale();
+    const Shared<RenderTexture> picture =
+        smooth || !_effects.empty() || scale < 1 ? Scratch(true, smooth, scale) : nullptr;
     if (picture) {
         _painter.SetTarget(picture);
         _painter.Clear(ClearsColor(_camera) ? _camera.Background() : Color::Clear);
@@ -84,8 +86,8 @@ void CameraPass::Deliver(Shared<RenderTexture> picture) {
         if (direct) return;
         picture = destination;
     }
-    // Pixel goes to pixel, and not filtering saves a third of the time.
-    picture->SetFilter(TextureFilter::Point);
+    // Pixel goes to pixel, and not filtering saves a third of the time; a smaller picture is filtered as it stretches.
+    if (Scale() == 1) picture->SetFilter(TextureFilter::Point);
     if (CoversTarget()) return _painter.Blit(picture, _camera.TargetTexture());
     _painter.SetTarget(_camera.TargetTexture(), _camera.ViewportRect());
     if (ClearsColor(_camera)) _painter.Clear(Color::Clear);
@@ -96,9 +98,15 @@ bool CameraPass::CoversTarget() const {
     return ClearsColor(_camera) && _camera.ViewportRect() == Painter::Whole;
 }
 
-Shared<RenderTexture> CameraPass::Scratch(bool depth, bool multisampled) const {
+float CameraPass::Scale() const {
+    const float scale = _camera.ResolutionScale();
+    if (!_camera.Hints().dynamicResolution || !std::isfinite(scale)) return 1;
+    return Clamp(scale, 0.25f, 1.0f);
+}
+
+Shared<RenderTexture> CameraPass::Scratch(bool depth, bool multisampled, float scale) const {
     const bool exact = _camera.TargetTexture() && _camera.TargetTexture()->Options().exact;
-    return _system.Scratch(_camera.PixelRect().Size(), {depth, exact, multisampled});
+    return _system.Scratch(_camera.PixelRect().Size() * scale, {depth, exact, multisampled});
 }
 
 } // namespace Vantel

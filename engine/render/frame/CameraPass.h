@@ -11,8 +11,8 @@ class Painter;
 class RenderSystem;
 class RenderTexture;
 
-/// One rendering of one camera. It draws straight into the target where it can. For smooth edges or image effects it
-/// draws into a scratch texture, and lays that over the target.
+/// One rendering of one camera. It draws straight into the target where it can. For smooth edges, image effects or a
+/// picture of fewer pixels than the target it draws into a scratch texture, and lays that over the target.
 class CameraPass {
 public:
     static void Run(Camera& camera);
@@ -25,7 +25,9 @@ private:
     void DrawScene();
     void Deliver(Shared<RenderTexture> picture);
     bool CoversTarget() const;
-    Shared<RenderTexture> Scratch(bool depth, bool multisampled) const;
+    /// The share of each side of the target that the camera's own picture takes.
+    float Scale() const;
+    Shared<RenderTexture> Scratch(bool depth, bool multisampled, float scale = 1) const;
 
     Camera& _camera;
     RenderSystem& _system;

@@ -226,6 +226,35 @@ children:
     EXPECT_GT(shot.At(32, 8).g, 200);
 }
 
+/// A camera that allows dynamic resolution draws its picture at its scale, and stretches it over all of its target.
+TEST_F(GlesDeviceTest, ACameraDrawsAtItsOwnResolutionWhereItAllowsDynamicResolution) {
+    AddSquare("Solid", "#FF0000", "position: [-0.5, 0, 1], scale: [1, 2, 1]");
+    const struct {
+        std::string_view fields;
+        float side;
+    } cases[] = {
+        {"resolutionScale: 0.5", 64},
+        {"dynamicResolution: true, resolutionScale: 0.5", 32},
+        {"dynamicResolution: true, resolutionScale: 0", 16},
+        {"dynamicResolution: true, resolutionScale: 2", 64},
+    };
+    for (const auto& [fields, side] : cases) {
+        SCOPED_TRACE(fields);
+        const Handle<Camera> camera = AddCamera(fmt::format("background: '#0000FF', antialiasing: false, {}", fields));
+        const auto target = MakeShared<RenderTexture>(64, 64);
+        camera->SetTargetTexture(target);
+        float drawnSide = 0;
+        camera->OnPostRender.Add([&] { drawnSide = Painter::Get().Target()->Size().x; });
+        Step();
+        EXPECT_EQ(drawnSide, side);
+        const Pixmap& picture = target->Pixels();
+        EXPECT_THAT(picture.At(8, 32), IsRgb(255, 0, 0));
+        EXPECT_THAT(picture.At(56, 32), IsRgb(0, 0, 255));
+        EXPECT_THAT(picture.At(63, 63), IsRgb(0, 0, 255));
+        camera->SetEnabled(false);
+    }
+}
+
 /// A lamp is left out only for what lies wholly beyond its reach: here it reaches the left edge of a square whose
 /// middle is out of its range, and nothing of the ball on the right.
 TEST_F(GlesDeviceTest, ALampLightsAllThatItReachesAndNothingElse) {
