@@ -93,6 +93,7 @@ void HeadlessSurface::Present() {
 /// The driver's code generator keeps thread-local blocks of its own, and once the display has ended the
 /// sanitizer's record of one of them on the main thread is wrong: scanning it for pointers crashes the leak check
 /// at exit. Those blocks belong to libraries loaded at run time and hold nothing of ours, so they are not tracked.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer asks for it by this name.
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
