@@ -4,6 +4,7 @@
 #include "engine/assets/BundleCache.h"
 #include "engine/device/Storage.h"
 #include "tests/content/ContentTest.h"
+#include "tests/support/Damage.h"
 
 namespace {
 using namespace Pelmar;
@@ -72,14 +73,18 @@ TEST_F(BundleService, ALatestVersionIsAskedForCachedAndDownloadedAgainOnlyWhenNe
 }
 
 TEST_F(BundleService, DamagedReferencesAndADamagedCopyAreReplaced) {
-    Publish("first", "");
+    std::string note = "first";
+    for (int i = 0; i < 100; ++i) note += fmt::format(", then {}", i);
+    Publish(note, "");
     const std::string entry = WebEntry("/android/Main.vantel3d", 0);
     Launch(entry);
-    Files::WriteAtomically(BundleCache::Find({server.Url("/android/Main.vantel3d"), 0}).value(), AsBytes("PK junk"));
+    // A byte flipped on the disk, which only the entry's checksum can tell.
+    const auto copy = BundleCache::Find({server.Url("/android/Main.vantel3d"), 0}).value();
+    Files::WriteAtomically(copy, Testing::DamagedEntry(Files::Read(copy), "0.bin"));
     Store("cache_references.json", "{\"References\":[");
 
     Launch(entry);
-    EXPECT_EQ(Note(), "first");
+    EXPECT_EQ(Note(), note);
     EXPECT_THAT(server.Log(), ElementsAre("GET /android/Main.vantel3d", "GET /android/Main.vantel3d"));
     EXPECT_EQ(TakeLogged("Unable to read [cache_references.json]"), 1);
     EXPECT_EQ(StoredText("cache_references.json"), R"({"References":[{"Name":"main","Version":0}]})");
