@@ -8,6 +8,7 @@
 
 #include "bridge/Module.h"
 #include "core/json/WrapperJson.h"
+#include "engine/assets/BundleFile.h"
 #include "engine/scene/Component.h"
 
 namespace VantelWrapper {
@@ -112,8 +113,9 @@ private:
     Vantel::Routine LoadBundle(std::string path);
     Vantel::Routine LoadWebBundle(std::string url);
     /// Leaves `*bundle` empty and `*reason` set if the file holds no whole bundle. `from` and `to` bound the progress.
-    Vantel::Routine OpeningFile(std::string path, Vantel::Shared<Vantel::Bundle>* bundle, std::string* reason,
-                                float from = 0, float to = 1);
+    Vantel::Routine OpeningFile(std::string path, Vantel::BundleFile::Reading reading,
+                                Vantel::Shared<Vantel::Bundle>* bundle, std::string* reason, float from = 0,
+                                float to = 1);
     Vantel::Routine Checking(Vantel::Shared<Vantel::Bundle> bundle, std::string* reason, float from, float to);
     Vantel::Routine UnloadBundles();
     void KeepBundle(const Vantel::Shared<Vantel::Bundle>& bundle);

@@ -53,10 +53,11 @@ Routine NativeIntegration::LoadBundle(std::string path) {
     path = Strings::ReplaceAll(path, "{platform}", GetPlatformKey());
     if (Url::IsWeb(path)) co_return co_await LoadWebBundle(path);
 
+    // What lies beside the app came with it, and is read an asset at a time.
     path = LocalFile(path);
     Shared<Bundle> bundle;
     std::string reason;
-    co_await OpeningFile(path, &bundle, &reason);
+    co_await OpeningFile(path, BundleFile::Reading::Manifest, &bundle, &reason);
     if (!bundle) co_return GiveUp(path, reason);
     KeepBundle(bundle);
 }
@@ -66,7 +67,7 @@ Routine NativeIntegration::LoadWebBundle(std::string url) {
     std::string reason;
     if (const std::optional<std::string> copy = StoredBundles::Find(url)) {
         // A copy that was whole when it was stored may have been damaged since: then it is fetched again.
-        co_await OpeningFile(*copy, &bundle, &reason);
+        co_await OpeningFile(*copy, BundleFile::Reading::Whole, &bundle, &reason);
         if (bundle) co_return KeepBundle(bundle);
         Log::Warning("The stored copy of [{}] cannot be used, and is downloaded again: {}", url, reason);
         StoredBundles::Drop(url);
@@ -89,7 +90,7 @@ Routine NativeIntegration::LoadWebBundle(std::string url) {
     }
 
     // Only what has loaded whole is stored, so that one bad download cannot spoil the launches after it.
-    co_await OpeningFile(download, &bundle, &reason, DownloadShare, OpenedShare);
+    co_await OpeningFile(download, BundleFile::Reading::Whole, &bundle, &reason, DownloadShare, OpenedShare);
     if (bundle) co_await Checking(bundle, &reason, OpenedShare, 1);
     if (!reason.empty()) {
         if (bundle) Bundles::Unload(bundle);
@@ -100,9 +101,9 @@ Routine NativeIntegration::LoadWebBundle(std::string url) {
     StoredBundles::Keep(url, download);
 }
 
-Routine NativeIntegration::OpeningFile(std::string path, Shared<Bundle>* bundle, std::string* reason, float from,
-                                       float to) {
-    const AsyncResult<Shared<Bundle>> opening = Bundles::LoadFile(path);
+Routine NativeIntegration::OpeningFile(std::string path, BundleFile::Reading reading, Shared<Bundle>* bundle,
+                                       std::string* reason, float from, float to) {
+    const AsyncResult<Shared<Bundle>> opening = Bundles::LoadFile(path, reading);
     while (!opening.Done()) {
         ReportProgress(std::lerp(from, to, opening.Progress()));
         co_await NextFrame{};

@@ -130,11 +130,12 @@ void CheckWhole(const Archive& archive, const std::vector<Data>& assets, const F
     if (onProgress) onProgress(1);
 }
 
-Shared<Bundle> BundleOf(const std::shared_ptr<const Archive>& archive, const Files::Progress& onProgress) {
+Shared<Bundle> BundleOf(const std::shared_ptr<const Archive>& archive, Reading reading,
+                        const Files::Progress& onProgress) {
     const Data manifest = archive->ReadJson(Manifest);
     if (manifest.At("format").AsInteger() != Format) throw DataError{"the bundle is of an unknown format"};
     if (manifest.At("assets").Items().size() > MaxAssets) throw DataError{"the bundle has too many assets"};
-    CheckWhole(*archive, manifest.At("assets").Items(), onProgress);
+    if (reading == Reading::Whole) CheckWhole(*archive, manifest.At("assets").Items(), onProgress);
 
     std::vector<Bundle::Entry> entries;
     for (const Data& asset : manifest.At("assets").Items()) {
@@ -151,12 +152,12 @@ Shared<Bundle> BundleOf(const std::shared_ptr<const Archive>& archive, const Fil
 
 } // namespace
 
-Shared<Bundle> Open(Bytes file, const Files::Progress& onProgress) {
-    return BundleOf(std::make_shared<const Archive>(std::move(file)), onProgress);
+Shared<Bundle> Open(Bytes file, Reading reading, const Files::Progress& onProgress) {
+    return BundleOf(std::make_shared<const Archive>(std::move(file)), reading, onProgress);
 }
 
-Shared<Bundle> OpenFile(const std::string& path, const Files::Progress& onProgress) {
-    return BundleOf(std::make_shared<const Archive>(path), onProgress);
+Shared<Bundle> OpenFile(const std::string& path, Reading reading, const Files::Progress& onProgress) {
+    return BundleOf(std::make_shared<const Archive>(path), reading, onProgress);
 }
 
 Bytes Write(std::string_view name, const std::vector<PackedAsset>& assets) {

@@ -40,14 +40,15 @@ AsyncResult<Shared<Bundle>> LoadOnWorker(std::function<Shared<Bundle>(const File
 
 } // namespace
 
-AsyncResult<Shared<Bundle>> LoadFile(std::string path) {
-    return LoadOnWorker(
-        [path = std::move(path)](const Files::Progress& onProgress) { return BundleFile::OpenFile(path, onProgress); });
+AsyncResult<Shared<Bundle>> LoadFile(std::string path, BundleFile::Reading reading) {
+    return LoadOnWorker([path = std::move(path), reading](const Files::Progress& onProgress) {
+        return BundleFile::OpenFile(path, reading, onProgress);
+    });
 }
 
 AsyncResult<Shared<Bundle>> LoadBytes(Bytes file) {
     return LoadOnWorker([file = std::move(file)](const Files::Progress& onProgress) mutable {
-        return BundleFile::Open(std::move(file), onProgress);
+        return BundleFile::Open(std::move(file), BundleFile::Reading::Whole, onProgress);
     });
 }
 

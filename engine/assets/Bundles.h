@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/assets/Bundle.h"
+#include "engine/assets/BundleFile.h"
 
 /// The bundles that are loaded, by whomever, and the application package.
 namespace Vantel::Bundles {
 
-/// Reads the whole file on a worker, as `BundleFile::Open` does, and adds the bundle to the loaded set. A failure gives
-/// an empty value and the reason. The result's progress is the share read.
-AsyncResult<Shared<Bundle>> LoadFile(std::string path);
+/// Opens the file on a worker, as `BundleFile::Open` does, and adds the bundle to the loaded set. A failure gives an
+/// empty value and the reason. The result's progress is the share read.
+AsyncResult<Shared<Bundle>> LoadFile(std::string path, BundleFile::Reading reading = BundleFile::Reading::Whole);
 AsyncResult<Shared<Bundle>> LoadBytes(Bytes file);
 
 void Add(Shared<Bundle> bundle);

@@ -20,7 +20,8 @@ constinit Engine* current = nullptr;
 
 Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     if (current) throw std::logic_error{"There is already an engine."};
-    const Shared<Bundle> package = _options.package.empty() ? nullptr : BundleFile::OpenFile(_options.package);
+    const Shared<Bundle> package =
+        _options.package.empty() ? nullptr : BundleFile::OpenFile(_options.package, BundleFile::Reading::Manifest);
 
     current = this;
     Get<FrameClock>();

@@ -44,7 +44,9 @@ void Scene(Host& host, Arguments& arguments) {
         if (!loading.Value()) throw std::runtime_error(loading.Error());
     };
     const auto bundles = std::filesystem::path{Storage::PackageFile()}.parent_path() / "bundles" / "android";
-    while (!arguments.Empty()) await(Bundles::LoadFile(bundles / arguments.Word().append(BundleFile::Extension)));
+    while (!arguments.Empty())
+        await(
+            Bundles::LoadFile(bundles / arguments.Word().append(BundleFile::Extension), BundleFile::Reading::Manifest));
     await(Scenes::Load(name, Scenes::Role::Active));
 }
 

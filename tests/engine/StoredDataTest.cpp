@@ -169,7 +169,7 @@ TEST_F(StoredDataTest, ABundleOpensOnlyWholeAndItsCheckLoadsEveryAsset) {
         {"Assets/Story.timeline", {"Timeline", Data::FromJson(R"({"length": 12})"), {}}}};
     const Bytes file = BundleFile::Write("story", assets);
     std::vector<float> shares;
-    EXPECT_TRUE(BundleFile::Open(file, [&](float share) { shares.push_back(share); }));
+    EXPECT_TRUE(BundleFile::Open(file, BundleFile::Reading::Whole, [&](float share) { shares.push_back(share); }));
     EXPECT_THAT(shares, testing::ElementsAre(testing::Gt(0.5f), testing::Lt(1.0f), 1));
     EXPECT_TRUE(std::ranges::is_sorted(shares));
 
@@ -177,6 +177,8 @@ TEST_F(StoredDataTest, ABundleOpensOnlyWholeAndItsCheckLoadsEveryAsset) {
         {Testing::DamagedEntry(file, "0.bin"), "the asset [Assets/Note.txt] cannot be read: '0.bin' is damaged"},
         {{file.begin(), file.end() - 30}, "not a zip file"},
     };
+    // What ships with the app is read only as it is used.
+    EXPECT_TRUE(BundleFile::Open(Testing::DamagedEntry(file, "0.bin"), BundleFile::Reading::Manifest));
     for (const auto& [bytes, reason] : damaged) {
         try {
             BundleFile::Open(bytes);
