@@ -10,6 +10,7 @@
 #include "engine/device/Storage.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Strings.h"
 
@@ -20,6 +21,9 @@ namespace {
 
 /// An entry of "assets" without it is not a bundle.
 constexpr std::string_view BundleMark = "vantel3d";
+
+/// Bytes a second, below which a download counts as stalled.
+constexpr std::size_t StallRate = 1024;
 
 /// How much of a download's progress each of its stages takes.
 constexpr float DownloadShare = 0.7f;
@@ -77,10 +81,20 @@ Routine NativeIntegration::LoadWebBundle(std::string url) {
     const std::string download = StoredBundles::NewDownload();
     const Shared<WebRequest> request = WebRequest::Get(url);
     request->SetConnectTimeout(_connectTimeout);
-    request->SetStallTimeout(_stallTimeout);
+    request->SetStallTimeout(_stallTimeout, StallRate);
     request->SetBodyFile(download);
     request->Send();
+    // The client's own limit is kept too; this one counts on the app's clock, whatever the client makes of a drip.
+    double since = Clock::UnscaledNow();
+    std::size_t sinceBytes = 0;
     while (!request->Done()) {
+        const std::size_t received = request->Received();
+        if (received - sinceBytes >= StallRate * static_cast<std::size_t>(std::max(_stallTimeout, 0))) {
+            since = Clock::UnscaledNow();
+            sinceBytes = received;
+        } else if (_stallTimeout > 0 && Clock::UnscaledNow() - since > _stallTimeout) {
+            request->Abort(fmt::format("Less than {} bytes a second arrived for {} seconds", StallRate, _stallTimeout));
+        }
         ReportProgress(request->Progress() * DownloadShare);
         co_await NextFrame{};
     }

@@ -64,6 +64,8 @@ public:
         return std::min(static_cast<float>(_response.bodySize) / static_cast<float>(length), 1.0f);
     }
 
+    std::size_t Received() const override { return _response.bodySize; }
+
     std::optional<HttpResponse> Poll() override {
         const std::optional<CURLcode> result = _session->Poll(_handle.get());
         if (!result) return std::nullopt;

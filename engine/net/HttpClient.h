@@ -14,6 +14,8 @@ public:
 
     /// From 0 to 1. It stays 0 while the answer's length is unknown.
     virtual float Progress() const = 0;
+    /// The bytes of the body so far.
+    virtual std::size_t Received() const = 0;
 
     /// Moves the transfer on without blocking. Gives the response once it has ended, and is not called again.
     virtual std::optional<HttpResponse> Poll() = 0;

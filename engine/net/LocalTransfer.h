@@ -13,6 +13,7 @@ public:
     explicit LocalTransfer(const HttpRequest& request);
 
     float Progress() const override { return 0; }
+    std::size_t Received() const override { return 0; }
     std::optional<HttpResponse> Poll() override;
 
 private:

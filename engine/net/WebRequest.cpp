@@ -97,13 +97,18 @@ Wait WebRequest::Send() {
     return Until{[self = shared_from_this()] { return self->Done(); }};
 }
 
-void WebRequest::Abort() {
-    if (!Done()) Fail("Request aborted");
+void WebRequest::Abort(std::string reason) {
+    if (!Done()) Fail(std::move(reason));
 }
 
 float WebRequest::Progress() const {
     if (Done()) return 1;
     return _transfer ? _transfer->Progress() : 0;
+}
+
+std::size_t WebRequest::Received() const {
+    if (Done()) return _response->bodySize;
+    return _transfer ? _transfer->Received() : 0;
 }
 
 bool WebRequest::IsHttpError() const {

@@ -48,12 +48,14 @@ public:
 
     /// Starts the transfer, unless it was sent or aborted before. Await the result, or drop it and poll `Done`.
     Wait Send();
-    /// Ends it at once, as a network error. Does nothing once it is done.
-    void Abort();
+    /// Ends it at once, as a network error that gives `reason`. Does nothing once it is done.
+    void Abort(std::string reason = "Request aborted");
 
     bool Done() const { return _response.has_value(); }
     /// From 0 to 1; 1 once it is done.
     float Progress() const;
+    /// The bytes of the body so far, wherever they go.
+    std::size_t Received() const;
 
     HttpMethod Method() const { return _request.method; }
     /// The URL asked for and, once it is done, the one at which the redirects ended.

@@ -333,7 +333,10 @@ TEST_F(BridgeTest, AStalledDownloadFailsTheOpeningAndBackLeavesAtOnce) {
     OpenWith({server.Url("/slow.vantel3d")});
     RunToCall();
     EXPECT_EQ(TakeLogged("Critical error, unable to resolve bundle at: "), 1);
-    EXPECT_EQ(TakeLogged(LogLevel::Error, "Operation too slow"), 1);
+    // The bridge's watch and the client's own, whichever ends it first.
+    EXPECT_EQ(TakeLogged(LogLevel::Error, "Less than 1024 bytes a second arrived for 1 seconds") +
+                  TakeLogged(LogLevel::Error, "Operation too slow"),
+              1);
     EXPECT_THAT(java.Log(), ElementsAre("onModuleClosed()"));
     server.Release();
 }
