@@ -11,6 +11,7 @@ void WearableConnectPanel::Describe(Type<WearableConnectPanel>& type) {
     type.Field("list", &WearableConnectPanel::_list);
     type.Field("row", &WearableConnectPanel::_rowTemplate);
     type.Field("whileSearching", &WearableConnectPanel::_whileSearching);
+    type.Field("whileLost", &WearableConnectPanel::_whileLost);
     type.Field("whileChoosing", &WearableConnectPanel::_whileChoosing);
     type.Field("whileConnecting", &WearableConnectPanel::_whileConnecting);
     type.Field("whileConnected", &WearableConnectPanel::_whileConnected);
@@ -33,9 +34,13 @@ void WearableConnectPanel::OnCreate() {
 }
 
 void WearableConnectPanel::Refresh() {
-    const WearableStatus status = WearableControl::Get().Status();
-    const std::vector<WearableDevice> found = WearableControl::Get().Found();
-    _whileSearching->SetActive(status == WearableStatus::Searching && found.empty());
+    const WearableControl& control = WearableControl::Get();
+    const WearableStatus status = control.Status();
+    const std::vector<WearableDevice> found = control.Found();
+    const bool searching = status == WearableStatus::Searching && found.empty();
+    const bool lost = searching && control.WasLost() && _whileLost;
+    _whileSearching->SetActive(searching && !lost);
+    if (_whileLost) _whileLost->SetActive(lost);
     _whileChoosing->SetActive(!found.empty());
     _whileConnecting->SetActive(status == WearableStatus::Connecting);
     _whileConnected->SetActive(status == WearableStatus::Connected);

@@ -24,6 +24,8 @@ private:
 
     // At most one of these is active.
     Handle<SceneObject> _whileSearching;
+    /// In place of `_whileSearching` when the search is for a device whose connection was lost. May be empty.
+    Handle<SceneObject> _whileLost;
     Handle<SceneObject> _whileChoosing;
     Handle<SceneObject> _whileConnecting;
     Handle<SceneObject> _whileConnected;

@@ -16,6 +16,7 @@ void WearableControl::StartSearch() {
 }
 
 void WearableControl::StopSearch() {
+    _lost = false;
     if (_status != WearableStatus::Searching && _status != WearableStatus::Connecting) return;
     if (auto* radio = Engine::Backend<WearableRadio>()) radio->Rest();
     _device.reset();
@@ -43,12 +44,14 @@ void WearableControl::Poll(WearableRadio& radio) {
     if (_status == WearableStatus::Searching) {
         SetFound(radio.Found());
     } else if (_status == WearableStatus::Connecting && radio.State() == Up) {
+        _lost = false;
         SetStatus(WearableStatus::Connected);
         OnConnected.Raise(device);
     } else if (_status == WearableStatus::Connecting && radio.State() == None) {
         SetStatus(WearableStatus::Failed);
         StartSearch();
     } else if (_status == WearableStatus::Connected && radio.State() != Up) {
+        _lost = true;
         SetStatus(WearableStatus::Disconnected);
         OnDisconnected.Raise(device);
     } else if (_status == WearableStatus::Connected && pressed) {

@@ -19,6 +19,8 @@ public:
     WearableStatus Status() const { return _status; }
     /// Empty but for during a search.
     const std::vector<WearableDevice>& Found() const { return _found; }
+    /// A connection dropped without being asked to, and since then no connection has been made nor search stopped.
+    bool WasLost() const { return _lost; }
 
     void StartSearch();
     /// Calls off an attempt to connect too. A connection stays.
@@ -42,6 +44,7 @@ private:
     WearableStatus _status = WearableStatus::Disconnected;
     std::vector<WearableDevice> _found;
     std::optional<WearableDevice> _device;
+    bool _lost = false;
 };
 
 } // namespace Vantel

@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/video/MoviePlayer.h"
 #include "media/audio/AudioService.h"
+#include "media/tracking/TrakvaneService.h"
 #include "shell/app/PanelRefs.h"
 #include "shell/catalogue/ResourceService.h"
 
@@ -59,6 +60,7 @@ void MobileApp::OnCreate() {
 
 Routine MobileApp::Load() {
     SetAspectRatio();
+    SetIsArTurnOnly(!Service::Get<TrakvaneService>()->ARSupported());
     _resourceService = Service::Get<ResourceService>();
     for (auto* queue : {&_transitionJobQueue, &_foregroundJobQueue, &_permissionSuccessQueue, &_btsCollectionQueue}) {
         *queue = MakeShared<Utils::JobQueue>();

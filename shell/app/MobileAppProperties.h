@@ -66,6 +66,12 @@ public:
     void SetIs6DoFMenu(bool value) { _animator->SetBool("Is6DoFMenu", value); }
     bool IsScanningFloor() const { return _animator->GetBool("IsScanningFloor"); }
     void SetIsScanningFloor(bool value) { _animator->SetBool("IsScanningFloor", value); }
+    /// The phone's AR follows its turns but not its steps, and the scene stays before the user, who is then told so.
+    bool IsArTurnOnly() const { return _animator->GetBool("IsArTurnOnly"); }
+    void SetIsArTurnOnly(bool value) { _animator->SetBool("IsArTurnOnly", value); }
+    /// The last search for the wearable ran out without a connection, which the connect popup then says.
+    bool IsTonvoNotFound() const { return _animator->GetBool("IsTonvoNotFound"); }
+    void SetIsTonvoNotFound(bool value) { _animator->SetBool("IsTonvoNotFound", value); }
 
     // A stored flag is set while its key is there. Writing true stores the key, and writing false does nothing.
     bool IsFirstRun() const { return !IsStored("FirstRunPassed"); }

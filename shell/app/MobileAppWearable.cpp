@@ -43,6 +43,7 @@ void MobileApp::DestroyTonvoConnect() {
 }
 
 void MobileApp::ShowTonvoConnect(bool show) {
+    if (show) SetIsTonvoNotFound(false);
     SetIsTonvoConnectVisible(show);
     _tonvoConnectGroup->SetInteractable(show);
     _tonvoConnectGroup->SetBlocksPointer(show);
@@ -113,6 +114,7 @@ void MobileApp::CancelTonvoTimeout() {
 void MobileApp::HandleTonvoTimeout() {
     WearableControl::Get().StopSearch();
     ShowTonvoConnect(false);
+    SetIsTonvoNotFound(true);
     ShowPopup(true, PopupContent::TonvoConnectionFailed);
 }
 

@@ -134,12 +134,22 @@ TEST_F(HubJourney, ARefusedPermissionLeadsToTheSettingsAndALaterGrantIsNoticed) 
     BackOut(3);
 }
 
+TEST_F(HubJourney, WithoutPositionalTrackingTheARStoryAsksForNoWalking) {
+    Start();
+    Do("phone ar unsupported", ToConnectPopup, ToTimeline, "tap Orrery");
+    EXPECT_THAT(Screen(), AllOf(HasSubstr("not your steps"), Not(HasSubstr("WALK AROUND IT"))));
+    Do("phone camera granted\nface floor\ntap Start\nuntil tonvo_inscene_6DOF\nwait 1.5");
+    EXPECT_THAT(Screen(), AllOf(HasSubstr("STAY WHERE YOU ARE"), Not(HasSubstr("You will be walking"))));
+    BackOut(5);
+}
+
 TEST_F(HubJourney, ADisconnectionPausesPlayUntilAWearableIsBack) {
     Start();
     Do(ToConnectPopup, ToTimeline, ToPlayback, "phone wearable off");
-    EXPECT_THAT(Screen(), HasSubstr("SEARCHING"));
+    EXPECT_THAT(Screen(), HasSubstr("CONNECTION LOST"));
     EXPECT_FALSE(CollectsANode());
     EXPECT_EQ(Reports().back(), "page device_connect inscene_3DOF") << "The search has timed out";
+    EXPECT_THAT(Screen(), HasSubstr("NO TONVO FOUND"));
 
     Do("phone wearable 2\ntap Connect\ntap Device");
     EXPECT_EQ(Reports().back(), "page inscene_3DOF device_connect Lamplighters 3DOF");
@@ -152,7 +162,7 @@ TEST_F(HubJourney, ADisconnectionPausesPlayUntilAWearableIsBack) {
 TEST_F(HubJourney, ADisconnectionCallsOffTheMoveToTheHomeScreen) {
     Start();
     Do(ToConnectPopup, "phone location granted\ntap Connect\ntap Device\nwait 1\nphone wearable off\nwait 2.5");
-    EXPECT_THAT(Screen(), HasSubstr("SEARCHING"));
+    EXPECT_THAT(Screen(), HasSubstr("CONNECTION LOST"));
     EXPECT_THAT(Reports(), ElementsAre("page device_connect hub"));
     BackOut(1);
 }
