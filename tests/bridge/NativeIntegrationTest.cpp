@@ -22,7 +22,9 @@ namespace {
 
 class BridgeTest : public Testing::EngineTest {
 protected:
-    BridgeTest() {
+    /// A stall is measured on the engine's clock, which a test runs far faster than a download goes, so that a limit
+    /// would end downloads that a loaded machine serves late: only the test of stalls sets one.
+    explicit BridgeTest(int stallTimeout = 0) {
         engine->Attach<JavaRuntime>(java);
         engine->Attach<HttpClient>(curl);
         AddAsset("VantelWrapper.yaml", R"(
@@ -30,7 +32,8 @@ protected:
             children:
               - name: Bridge
                 VantelWrapper.NativeIntegration:
-                  _stallTimeout: 1
+                  _stallTimeout: )" + std::to_string(stallTimeout) +
+                                           R"(
                   _onLoading: {target: Overlay, call: SetActive, with: true}
                   _onUnloading: {target: Overlay, call: SetActive, with: true}
                   _onComplete: {target: Overlay, call: SetActive, with: false}
@@ -325,7 +328,12 @@ TEST_F(BridgeTest, ADownloadIsStoredOnlyOnceEveryAssetLoads) {
     EXPECT_EQ(StoredSettings::GetString(url), Storage::PersistentFolder() + "/" + persistent()[0]);
 }
 
-TEST_F(BridgeTest, AStalledDownloadFailsTheOpeningAndBackLeavesAtOnce) {
+class StallTest : public BridgeTest {
+protected:
+    StallTest() : BridgeTest(1) {}
+};
+
+TEST_F(StallTest, AStalledDownloadFailsTheOpeningAndBackLeavesAtOnce) {
     StartBridge();
     Testing::LoopbackServer server;
     server.Serve("/slow.vantel3d",

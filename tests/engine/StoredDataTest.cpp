@@ -64,6 +64,18 @@ TEST_F(StoredDataTest, UnreadableSettingsAreSetAsideAndNotOverwritten) {
     }
 }
 
+/// Waits, for five seconds at the most, until a write of the settings beside them is under way.
+void WaitForAWrite(const std::filesystem::path& folder) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{5};
+    while (std::chrono::steady_clock::now() < until) {
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry{folder, error}, end; !error && entry != end;
+             entry.increment(error))
+            if (entry->path().filename().string().starts_with(Files::PartialPrefix)) return;
+        std::this_thread::yield();
+    }
+}
+
 /// Temporary files of writes, anywhere in the data folder.
 std::vector<std::string> Leftovers(const std::filesystem::path& folder) {
     std::vector<std::string> found;
@@ -78,13 +90,18 @@ TEST_F(StoredDataTest, AKillAtAnyMomentLeavesTheSettingsWhole) {
     int cutShort = 0;
     const std::string large(200'000, 'x');
     StoredSettings::SetString("text", large);
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    // Kills at chosen moments, then, should a loaded machine have started the writer too late for any of them to fall
+    // inside a write, kills as soon as one is under way.
+    for (int attempt = 0; attempt < 20 || (cutShort == 0 && attempt < 40); ++attempt) {
         RestartEngine();
         ASSERT_EQ(StoredSettings::GetString("text"), large);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) SaveForEver();
-        std::this_thread::sleep_for(std::chrono::milliseconds{7 * attempt});
+        if (attempt < 20)
+            std::this_thread::sleep_for(std::chrono::milliseconds{7 * attempt});
+        else
+            WaitForAWrite(folder.Path());
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
         if (!Leftovers().empty()) ++cutShort;
