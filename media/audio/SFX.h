@@ -22,6 +22,8 @@ enum class SFX {
     UI_Banner_Positive,
     POV_Switch,
     UI_Timeline,
+    Instructions6DoFp0Turn,
+    Instructions6DoFp1Turn,
 };
 
 /// The kind of a sound, which decides whether it loops and how it fades.

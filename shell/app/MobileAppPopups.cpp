@@ -79,7 +79,10 @@ void MobileApp::Instructions3DoFEvt_BroughtToFront(const Shared<UI::PelmarCarous
 
 void MobileApp::Instructions6DoFEvt_BroughtToFront(const Shared<UI::PelmarCarousel_PageData>& page) {
     const auto prebuilt = page.As<PelmarCarousel_PrebuiltPageData>();
-    const std::array sounds{SFX::Instructions6DoFp0, SFX::Instructions6DoFp1, SFX::Instructions6DoFp2,
+    // Where AR follows turns alone, the first two pages ask for no walking, and so do their voices.
+    const bool turnOnly = IsArTurnOnly();
+    const std::array sounds{turnOnly ? SFX::Instructions6DoFp0Turn : SFX::Instructions6DoFp0,
+                            turnOnly ? SFX::Instructions6DoFp1Turn : SFX::Instructions6DoFp1, SFX::Instructions6DoFp2,
                             SFX::Instructions6DoFp3};
     PlayInstructionsAudio(*prebuilt, SoundOfPage(sounds, prebuilt->Index, "Unexpected 6DoF instructions page"));
 }

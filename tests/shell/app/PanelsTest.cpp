@@ -1,4 +1,5 @@
 #include "engine/device/DeviceState.h"
+#include "media/audio/AudioService.h"
 #include "shell/bts/UIAsset_CollectionItem.h"
 #include "shell/catalogue/ResourceService.h"
 #include "shell/panels/CinematicPreviewController.h"
@@ -95,6 +96,24 @@ TEST_F(HubPanels, EachBookletDimsTheArrowThatWouldLeadPastAnEnd) {
             EXPECT_EQ(previous->IsDisabled(), test.previousOff) << name << " after " << test.presses;
             EXPECT_EQ(next->IsDisabled(), test.nextOff) << name << " after " << test.presses;
         }
+        app->HandlePopupClose();
+        RunFor(1);
+    }
+}
+
+TEST_F(HubPanels, WhereARFollowsOnlyTurnsTheBookletsVoiceAsksForNoWalking) {
+    Play();
+    const auto audio = Services::Service::Get<Services::AudioService>();
+    for (const bool turnOnly : {false, true}) {
+        app->SetIsArTurnOnly(turnOnly);
+        app->ShowPopup(true, PopupContent::Instructions6DoF);
+        RunFor(1);
+        EXPECT_EQ(audio->IsPlaying(SFX::Instructions6DoFp0Turn), turnOnly);
+        EXPECT_EQ(audio->IsPlaying(SFX::Instructions6DoFp0), !turnOnly);
+        Find<Transform>("Instructions6DoF")->Find("Carousel")->GetComponent<UI::PelmarCarousel>()->ButtonEvt_Next();
+        RunFor(1);
+        EXPECT_EQ(audio->IsPlaying(SFX::Instructions6DoFp1Turn), turnOnly);
+        EXPECT_EQ(audio->IsPlaying(SFX::Instructions6DoFp1), !turnOnly);
         app->HandlePopupClose();
         RunFor(1);
     }
