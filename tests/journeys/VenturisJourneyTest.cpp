@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -60,6 +61,20 @@ protected:
         std::vector<std::string> texts;
         const Data screen = run.Lines("screen").back().At("screen");
         for (const Data& text : screen.At("texts").Items()) texts.push_back(text.AsText());
+        return texts;
+    }
+
+    /// Every text that the screen showed while the commands ran, and in the seconds after them.
+    static std::set<std::string> Seen(HostRun& run, const std::string& commands, int seconds) {
+        const size_t before = run.Lines("screen").size();
+        std::string looks;
+        for (int look = 0; look < seconds * 4; ++look) looks += "wait 0.25\nscreen\n";
+        if (!run.Do(commands + "\n" + looks)) ADD_FAILURE() << run.Errors();
+        std::set<std::string> texts;
+        const std::vector<Data> screens = run.Lines("screen");
+        for (size_t index = before; index < screens.size(); ++index) {
+            for (const Data& text : screens[index].At("screen").At("texts").Items()) texts.insert(text.AsText());
+        }
         return texts;
     }
 
@@ -135,6 +150,17 @@ TEST_F(VenturisJourneyTest, BackClosesTheTurnAndSizePadBeforeItLeavesTheViewerAn
     EXPECT_THAT(After(run, "tap Adjust\nwait 0.5\ntap Shutter\nwait 1\nback"), Contains("DONE"));
     EXPECT_THAT(After(run, "tap Adjust\nwait 0.5\nback"), Contains("THE LOST CREW"));
     ExpectToLeave(run, "back");
+}
+
+TEST_F(VenturisJourneyTest, AWheelHeldOnAVentIsToldOfEachBurnAndOfTheWayBack) {
+    HostRun run = Phone();
+    const std::string toTheMaze =
+        "tap AllowCamera\ntap Scan\nface target\ntap MeetCrew\ntap Tessik\nwait 1\n"
+        "tap Continue\nface floor\ntap Place\nwait 1\ntap Continue\nwait 5";
+    EXPECT_THAT(After(run, Open + toTheMaze), Not(Contains(HasSubstr("BURNT"))));
+    // One cell to the right of the start, then up into the vent, which a wall beyond holds it on while it burns twice.
+    EXPECT_THAT(Seen(run, "press 180 627\nmove 230 627\nwait 0.9\nmove 180 627\nmove 180 577", 8),
+                IsSupersetOf({"BURNT! ONE MORE SENDS YOU BACK", "BURNT TWICE: BACK TO THE START"}));
 }
 
 TEST_F(VenturisJourneyTest, ARecordingShowsItsTimeAndAVideoIsSavedOnce) {
