@@ -10,7 +10,7 @@ Shared<GDPR_IAB_Entry> GDPR_IAB_Entry::Parse(const Common::JsonDocument& json) {
     constexpr int Absent = -1;
     // A null would otherwise read as vendor 0, and turn a range into a single vendor who does not exist.
     const auto read = [&](std::string_view key) {
-        const Common::JsonValue* value = json.Fields().Find(key);
+        const std::optional<Common::JsonValue> value = json.Fields().Find(key);
         return !value || value->IsNull() ? Absent : value->ToInt();
     };
 

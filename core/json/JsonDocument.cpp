@@ -1,5 +1,6 @@
 #include "core/json/JsonDocument.h"
 
+#include "core/json/JsonList.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 #include "core/json/Utf16.h"
@@ -22,8 +23,7 @@ JsonDocument::JsonDocument(std::string_view text) : JsonDocument(ParseWithCommen
 
 JsonDocument::JsonDocument(const TextAsset& asset) : JsonDocument(asset.Text()) {}
 
-JsonDocument::JsonDocument(JsonValue::ObjectRef fields)
-    : _fields(fields ? std::move(fields) : std::make_shared<JsonFields>()) {}
+JsonDocument::JsonDocument(JsonValue::ObjectRef fields) : _fields(fields ? std::move(fields) : JsonFields::Make()) {}
 
 JsonDocument::JsonDocument(Vec2 vector) {
     SetItems({{"x", vector.x}, {"y", vector.y}});
@@ -78,12 +78,11 @@ std::string JsonDocument::RemoveComments(std::string_view text) {
 }
 
 JsonValue JsonDocument::Item(std::string_view field) const {
-    const JsonValue* value = _fields->Find(field);
-    return value ? *value : JsonValue{};
+    return _fields->Find(field).value_or(JsonValue{});
 }
 
 std::string JsonDocument::Serialized() const {
-    return JsonWriter::Serialize(_fields);
+    return JsonWriter::Serialize(*_fields);
 }
 
 Vec4 JsonDocument::ToVector4(std::string_view field) const {
@@ -100,7 +99,7 @@ JsonDocument::StringMap JsonDocument::ToStringMap() const {
 }
 
 JsonValue::ObjectRef JsonDocument::NestedFields(std::string_view field) const {
-    if (!_fields->Find(field)) _fields->Set(std::string(field), std::make_shared<JsonFields>());
+    if (!_fields->Contains(field)) _fields->Set(field, JsonFields::Make());
     return Item(field).ToObject();
 }
 
@@ -111,10 +110,10 @@ JsonDocument JsonDocument::DocumentOf(const JsonValue& element) {
 
 JsonValue::List JsonDocument::Elements(std::string_view field, Characters characters) const {
     const JsonValue value = Item(field);
-    if (const auto* list = value.If<JsonValue::ListRef>()) return **list;
+    if (const auto list = value.If<JsonValue::ListRef>()) return {(*list)->begin(), (*list)->end()};
 
     JsonValue::List elements;
-    if (const auto* text = value.If<std::string>()) {
+    if (const auto text = value.If<std::string_view>()) {
         for (const char16_t unit : Utf16::FromUtf8(*text)) {
             switch (characters) {
                 case Characters::AsText: elements.emplace_back(Utf16::ToUtf8({&unit, 1})); break;

@@ -48,7 +48,7 @@ public:
     int FieldCount() const { return static_cast<int>(_fields->size()); }
     /// Null for a missing field.
     JsonValue Item(std::string_view field) const;
-    void SetItem(std::string field, JsonValue value) { _fields->Set(std::move(field), std::move(value)); }
+    void SetItem(std::string_view field, const JsonValue& value) { _fields->Set(field, value); }
     std::string Serialized() const;
 
     std::string ToString(std::string_view field) const { return Item(field).ToString(); }
@@ -85,7 +85,7 @@ protected:
 private:
     void SetItems(std::initializer_list<JsonFields::Field> fields);
 
-    JsonValue::ObjectRef _fields = std::make_shared<JsonFields>();
+    JsonValue::ObjectRef _fields = JsonFields::Make();
 };
 
 } // namespace Pelmar::Common

@@ -1,79 +1,147 @@
 #include "core/json/JsonFields.h"
 
+#include <algorithm>
+#include <bit>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <stdexcept>
 #include <utility>
+
+#include "core/json/JsonStorage.h"
 
 namespace Pelmar::Common {
 namespace {
 
 constexpr size_t LongestScan = 16;
 constexpr size_t FirstIndexSize = 4 * LongestScan;
+constexpr size_t MostFields = std::numeric_limits<std::uint32_t>::max() / 2;
 
-std::uint32_t HashOf(std::string_view key) {
-    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+std::uint32_t HashOf(const JsonNode& key) {
+    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key.AsText()));
 }
 
 } // namespace
 
-JsonFields::JsonFields(std::span<Field> fields, std::pmr::memory_resource& memory) : _fields(&memory) {
-    _fields.reserve(fields.size());
-    for (Field& field : fields) {
-        if (const size_t position = Place(field.Key)) {
-            _fields[position - 1].Value = std::move(field.Value);
+JsonValue::ObjectRef JsonFields::Make() {
+    auto storage = JsonStorage::Make();
+    JsonFields* fields = storage->Make<JsonFields>(*storage, std::span<const Member>{});
+    return {std::move(storage), fields};
+}
+
+JsonFields::JsonFields(JsonStorage& storage, std::span<const Member> members) : _storage(&storage) {
+    if (members.empty()) return;
+    if (members.size() > MostFields) throw std::length_error("A JSON object has too many fields");
+    _members = storage.AllocateArray<Member>(members.size());
+    _capacity = static_cast<std::uint32_t>(members.size());
+    if (members.size() < LongestScan) {
+        for (const Member& member : members) {
+            if (const size_t position = Scan(member.Key)) {
+                _members[position - 1].Value = member.Value;
+            } else {
+                std::construct_at(_members + _size++, member);
+            }
+        }
+        return;
+    }
+
+    // Sized once for all of them, so that each key is hashed once.
+    ResizeIndex(std::bit_ceil(2 * members.size()));
+    for (const Member& member : members) {
+        const std::uint32_t hash = HashOf(member.Key);
+        Slot& slot = _index[SlotOf(member.Key, hash)];
+        if (slot.Position) {
+            _members[slot.Position - 1].Value = member.Value;
         } else {
-            _fields.push_back(std::move(field));
+            std::construct_at(_members + _size++, member);
+            slot = {hash, _size};
         }
     }
 }
 
-const JsonValue* JsonFields::Find(std::string_view key) const {
-    const size_t position = _index.empty() ? Scan(key) : _index[Probe(key, HashOf(key))].Position;
-    return position ? &_fields[position - 1].Value : nullptr;
+std::optional<JsonValue> JsonFields::Find(std::string_view key) const {
+    const size_t position = Position(Probe(key));
+    if (!position) return std::nullopt;
+    return ValueOf(_members[position - 1].Value);
 }
 
-void JsonFields::Set(std::string key, JsonValue value) {
-    if (const size_t position = Place(key)) {
-        _fields[position - 1].Value = std::move(value);
-    } else {
-        _fields.push_back({std::move(key), std::move(value)});
+void JsonFields::Set(std::string_view key, const JsonValue& value) {
+    const JsonNode probe = Probe(key);
+    if (const size_t position = Position(probe)) {
+        _members[position - 1].Value = _storage->Adopt(value);
+        return;
     }
+    const JsonNode adopted = _storage->Adopt(value);
+    Append({_storage->String(key), adopted});
 }
 
-size_t JsonFields::Place(std::string_view key) {
-    if (_fields.size() >= LongestScan && 2 * _fields.size() >= _index.size()) GrowIndex();
-    if (_index.empty()) return Scan(key);
-
-    const std::uint32_t hash = HashOf(key);
-    Slot& slot = _index[Probe(key, hash)];
-    if (!slot.Position) {
-        slot = {hash, static_cast<std::uint32_t>(_fields.size() + 1)};
-        return 0;
-    }
-    return slot.Position;
+JsonNode JsonFields::Probe(std::string_view key) {
+    return key.size() <= JsonNode::LongestShortString ? JsonNode::ShortString(key)
+                                                      : JsonNode::String(key.data(), key.size());
 }
 
-size_t JsonFields::Scan(std::string_view key) const {
-    for (size_t i = 0; i < _fields.size(); ++i) {
-        if (_fields[i].Key == key) return i + 1;
+JsonFields::Field JsonFields::FieldAt(size_t index) const {
+    const Member& member = _members[index];
+    return {std::string(member.Key.AsText()), ValueOf(member.Value)};
+}
+
+JsonValue JsonFields::ValueOf(const JsonNode& node) const {
+    return {node, node.IsHeld() ? _storage->shared_from_this() : nullptr};
+}
+
+size_t JsonFields::Position(const JsonNode& key) const {
+    return _indexSize ? _index[SlotOf(key, HashOf(key))].Position : Scan(key);
+}
+
+size_t JsonFields::Scan(const JsonNode& key) const {
+    for (size_t i = 0; i < _size; ++i) {
+        if (_members[i].Key.SameText(key)) return i + 1;
     }
     return 0;
 }
 
-size_t JsonFields::Probe(std::string_view key, std::uint32_t hash) const {
-    const size_t mask = _index.size() - 1;
+size_t JsonFields::SlotOf(const JsonNode& key, std::uint32_t hash) const {
+    const size_t mask = _indexSize - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot& slot = _index[i];
-        if (!slot.Position || (slot.Hash == hash && _fields[slot.Position - 1].Key == key)) return i;
+        if (!slot.Position || (slot.Hash == hash && _members[slot.Position - 1].Key.SameText(key))) return i;
     }
 }
 
-void JsonFields::GrowIndex() {
-    const auto place = [this](Slot slot) { _index[Probe(_fields[slot.Position - 1].Key, slot.Hash)] = slot; };
-    const auto old = std::exchange(_index, std::vector<Slot>(_index.empty() ? FirstIndexSize : 2 * _index.size()));
-    if (old.empty()) {
-        for (std::uint32_t i = 0; i < _fields.size(); ++i) place({HashOf(_fields[i].Key), i + 1});
+// Whatever may fail is done before anything changes, so that a failure leaves the object as it was.
+void JsonFields::Append(const Member& member) {
+    if (_size == MostFields) throw std::length_error("A JSON object has too many fields");
+    if (_size == _capacity) {
+        const size_t capacity = std::max<size_t>(4, 2 * size_t{_capacity});
+        Member* members = _storage->AllocateArray<Member>(capacity);
+        std::uninitialized_copy_n(_members, _size, members);
+        _members = members;
+        _capacity = static_cast<std::uint32_t>(capacity);
     }
-    for (const Slot slot : old) {
-        if (slot.Position) place(slot);
+    if (_indexSize ? 2 * (size_t{_size} + 1) > _indexSize : _size + 1 >= LongestScan) {
+        ResizeIndex(_indexSize ? 2 * size_t{_indexSize} : FirstIndexSize);
+    }
+
+    std::construct_at(_members + _size, member);
+    ++_size;
+    if (_indexSize) {
+        const std::uint32_t hash = HashOf(member.Key);
+        _index[SlotOf(member.Key, hash)] = {hash, _size};
+    }
+}
+
+void JsonFields::ResizeIndex(size_t slots) {
+    Slot* const index = _storage->AllocateArray<Slot>(slots);
+    std::uninitialized_fill_n(index, slots, Slot{});
+    Slot* const old = std::exchange(_index, index);
+    const size_t oldSize = std::exchange(_indexSize, static_cast<std::uint32_t>(slots));
+
+    const auto place = [this](Slot slot) { _index[SlotOf(_members[slot.Position - 1].Key, slot.Hash)] = slot; };
+    if (!old) {
+        for (std::uint32_t i = 0; i < _size; ++i) place({HashOf(_members[i].Key), i + 1});
+    }
+    for (size_t i = 0; i < oldSize; ++i) {
+        if (old[i].Position) place(old[i]);
     }
 }
 

@@ -1,55 +1,102 @@
 #pragma once
 
 #include <cstdint>
-#include <memory_resource>
+#include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/json/JsonValue.h"
 
 namespace Pelmar::Common {
 
+class JsonStorage;
+
 /// The members of a JSON object, in the order in which their keys first appeared, found by key in constant time.
-/// Nothing is ever removed. Adding a key invalidates pointers and iterators.
+/// Nothing is ever removed. Lives in its document's memory (`JsonStorage`), and is reached through a
+/// `JsonValue::ObjectRef`, which keeps that memory alive.
 class JsonFields {
 public:
+    /// What a walk over the fields gives.
     struct Field {
         std::string Key;
         JsonValue Value;
     };
+    /// A field as the object keeps it.
+    struct Member {
+        JsonNode Key;
+        JsonNode Value;
+    };
 
-    JsonFields() = default;
-    /// Moves the fields in, as if by `Set`. `memory` must outlive this.
-    JsonFields(std::span<Field> fields, std::pmr::memory_resource& memory);
+    /// A new empty object, in memory of its own.
+    static JsonValue::ObjectRef Make();
 
-    /// Null when the key is missing.
-    const JsonValue* Find(std::string_view key) const;
+    /// Only inside `storage`, which must hold whatever the nodes refer to. A key that appears twice takes the later
+    /// value, in the place of the first.
+    JsonFields(JsonStorage& storage, std::span<const Member> members);
+
+    /// Nothing when the key is missing.
+    std::optional<JsonValue> Find(std::string_view key) const;
+    bool Contains(std::string_view key) const { return Position(Probe(key)) != 0; }
     /// Replaces the value in place, or appends the field.
-    void Set(std::string key, JsonValue value);
+    void Set(std::string_view key, const JsonValue& value);
 
-    size_t size() const { return _fields.size(); }
-    auto begin() const { return _fields.begin(); }
-    auto end() const { return _fields.end(); }
+    size_t size() const { return _size; }
+
+    /// Walks the fields that were there when the walk began, also while fields are added.
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Field;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(const JsonFields* fields, size_t index) : _fields(fields), _index(index) {}
+        Field operator*() const { return _fields->FieldAt(_index); }
+        Iterator& operator++() {
+            ++_index;
+            return *this;
+        }
+        Iterator operator++(int) { return {_fields, _index++}; }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const JsonFields* _fields = nullptr;
+        size_t _index = 0;
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, _size}; }
+
+    std::span<const Member> Members() const { return {_members, _size}; }
 
 private:
     struct Slot {
         std::uint32_t Hash = 0;
-        /// Index into `_fields`, plus one; zero marks a free slot.
+        /// Index into `_members`, plus one; zero marks a free slot.
         std::uint32_t Position = 0;
     };
 
-    /// The position of the key, plus one; else zero, and the index then expects the key to be appended.
-    size_t Place(std::string_view key);
-    size_t Scan(std::string_view key) const;
+    /// A node for looking the text up, which may point into it.
+    static JsonNode Probe(std::string_view key);
+    Field FieldAt(size_t index) const;
+    JsonValue ValueOf(const JsonNode& node) const;
+    /// The position of the key, plus one; else zero.
+    size_t Position(const JsonNode& key) const;
+    size_t Scan(const JsonNode& key) const;
     /// The slot that holds the key, or the free one where it belongs.
-    size_t Probe(std::string_view key, std::uint32_t hash) const;
-    void GrowIndex();
+    size_t SlotOf(const JsonNode& key, std::uint32_t hash) const;
+    /// Adds a member whose key is not there yet.
+    void Append(const Member& member);
+    void ResizeIndex(size_t slots);
 
-    std::pmr::vector<Field> _fields;
+    JsonStorage* _storage;
+    Member* _members = nullptr;
+    std::uint32_t _size = 0;
+    std::uint32_t _capacity = 0;
     /// Open addressing, a power of two in size and at most half full. Empty while scanning is quicker.
-    std::vector<Slot> _index;
+    Slot* _index = nullptr;
+    std::uint32_t _indexSize = 0;
 };
 
 } // namespace Pelmar::Common

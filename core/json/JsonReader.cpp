@@ -11,6 +11,8 @@
 
 #include <fmt/core.h>
 
+#include "core/json/JsonList.h"
+#include "core/json/JsonStorage.h"
 #include "core/json/Utf16.h"
 
 namespace Pelmar::Common {
@@ -31,9 +33,8 @@ constexpr CharacterSet WhiteSpace{" \t\n\r"};
 constexpr CharacterSet WordBreak{" \t\n\r{}[],:\""};
 constexpr CharacterSet FloatMark{".eE"};
 constexpr std::ptrdiff_t EscapeDigits = 4;
-/// Enough for a text of small objects to fit one block. What stays unused is never touched.
-constexpr size_t ArenaBytesPerCharacter = 8;
-constexpr size_t LongestTextForOneBlock = 2 << 20;
+/// About what a text of small objects and short lists takes, so that most documents fit one block.
+constexpr size_t StorageBytesPerCharacter = 3;
 
 constexpr std::uint64_t LargestExactMantissa = std::uint64_t{1} << 53;
 /// Every power of ten up to here is a double exactly.
@@ -105,13 +106,13 @@ double DoubleOf(std::string_view word) {
 }
 
 /// A whole number, or a double where it needs more than 64 bits. Zero unless the whole word reads.
-JsonValue WholeOf(std::string_view word) {
+JsonNode WholeOf(std::string_view word) {
     std::int64_t number = 0;
     const char* end = word.data() + word.size();
     const auto [stop, error] = std::from_chars(word.data(), end, number);
-    if (stop != end) return std::int64_t{0};
-    if (error == std::errc::result_out_of_range) return DoubleOf(word);
-    return error == std::errc{} ? number : 0;
+    if (stop != end) return JsonNode::Integer(0);
+    if (error == std::errc::result_out_of_range) return JsonNode::Double(DoubleOf(word));
+    return JsonNode::Integer(error == std::errc{} ? number : 0);
 }
 
 } // namespace
@@ -119,7 +120,7 @@ JsonValue WholeOf(std::string_view word) {
 JsonReader::JsonReader(std::string_view text)
     : _next(text.data()),
       _end(text.data() + text.size()),
-      _arena(ArenaBytesPerCharacter * std::clamp<size_t>(text.size(), 1, LongestTextForOneBlock)) {}
+      _storage(JsonStorage::Make(StorageBytesPerCharacter * text.size())) {}
 
 size_t JsonReader::FirstComment(std::string_view text) {
     bool inString = false;
@@ -155,9 +156,10 @@ std::string JsonReader::RemoveComments(std::string_view text) {
 }
 
 JsonValue::ObjectRef JsonReader::Parse(std::string_view text) {
-    const JsonValue value = JsonReader(text).ParseValue();
-    const auto* object = value.If<JsonValue::ObjectRef>();
-    return object ? *object : nullptr;
+    JsonReader reader(text);
+    const JsonNode value = reader.ParseValue();
+    if (value.GetKind() != JsonNode::Kind::Object) return nullptr;
+    return {std::move(reader._storage), value.AsObject()};
 }
 
 void JsonReader::EatWhitespace() {
@@ -194,36 +196,36 @@ JsonReader::Token JsonReader::NextToken() {
     return word == "null" ? Token::Null : Token::None;
 }
 
-JsonValue JsonReader::ParseByToken(Token token) {
+JsonNode JsonReader::ParseByToken(Token token) {
     switch (token) {
         case Token::CurlyOpen:
         case Token::SquaredOpen: return ParseNested(token);
         case Token::String: return ParseString();
         case Token::Number: return ParseNumber();
-        case Token::True: return true;
-        case Token::False: return false;
-        default: return nullptr;
+        case Token::True: return JsonNode::Boolean(true);
+        case Token::False: return JsonNode::Boolean(false);
+        default: return {};
     }
 }
 
-JsonValue JsonReader::ParseNested(Token token) {
+JsonNode JsonReader::ParseNested(Token token) {
     if (_depth == MaxDepth) {
         // With the text at its end, every enclosing value fails in turn.
         _next = _end;
-        return nullptr;
+        return {};
     }
     ++_next;
     ++_depth;
-    JsonValue value = token == Token::CurlyOpen ? ParseObject() : ParseArray();
+    const JsonNode value = token == Token::CurlyOpen ? ParseObject() : ParseArray();
     --_depth;
     return value;
 }
 
-JsonValue JsonReader::ParseObject() {
+JsonNode JsonReader::ParseObject() {
     const size_t first = _members.size();
-    JsonValue::ObjectRef object;
+    JsonNode object;
     if (ParseMembers()) {
-        object = std::allocate_shared<JsonFields>(_arena, std::span(_members).subspan(first), *_arena.memory);
+        object = JsonNode::Object(_storage->Make<JsonFields>(*_storage, std::span(_members).subspan(first)));
     }
     _members.resize(first);
     return object;
@@ -234,15 +236,16 @@ bool JsonReader::ParseMembers() {
         if (token == Token::None) return false;
         if (token == Token::Comma) continue;
 
-        std::string key = ParseString();
+        const JsonNode key = ParseString();
         if (NextToken() != Token::Colon) return false;
         ++_next;
-        _members.emplace_back(std::move(key), ParseValue());
+        const JsonNode value = ParseValue();
+        _members.push_back({key, value});
     }
     return true;
 }
 
-JsonValue JsonReader::ParseArray() {
+JsonNode JsonReader::ParseArray() {
     const size_t first = _elements.size();
     Token token = NextToken();
     for (; token != Token::SquaredClose && token != Token::None; token = NextToken()) {
@@ -253,28 +256,25 @@ JsonValue JsonReader::ParseArray() {
         }
     }
 
-    JsonValue list;
+    JsonNode list;
     if (token == Token::SquaredClose) {
-        const auto elements = std::span(_elements).subspan(first);
-        list = std::allocate_shared<JsonValue::List>(
-            JsonArena<JsonValue::List>(_arena), std::make_move_iterator(elements.begin()),
-            std::make_move_iterator(elements.end()), std::pmr::polymorphic_allocator<JsonValue>(_arena.memory.get()));
+        list = JsonNode::List(_storage->Make<JsonList>(*_storage, std::span(_elements).subspan(first)));
     }
     _elements.resize(first);
     return list;
 }
 
-JsonValue JsonReader::ParseNumber() {
-    if (JsonValue plain; ParsePlainNumber(plain)) return plain;
+JsonNode JsonReader::ParseNumber() {
+    if (JsonNode plain; ParsePlainNumber(plain)) return plain;
     const std::string_view word = NextWord();
-    if (std::ranges::any_of(word, [](char c) { return FloatMark.Holds(c); })) return DoubleOf(word);
+    if (std::ranges::any_of(word, [](char c) { return FloatMark.Holds(c); })) return JsonNode::Double(DoubleOf(word));
     return WholeOf(word);
 }
 
 // The usual numbers, -12, 0.25 or 1.5e-3, read in one pass. A double whose digits fit 53 bits, scaled by a power of ten
 // that is itself exact, takes one division or multiplication, and so is rounded once, as the full conversion would;
 // any other double of that form takes the full conversion, and anything else is left to the word's rules.
-bool JsonReader::ParsePlainNumber(JsonValue& number) {
+bool JsonReader::ParsePlainNumber(JsonNode& number) {
     const char* next = _next;
     const bool negative = *next == '-';
     next += negative;
@@ -313,22 +313,22 @@ bool JsonReader::ParsePlainNumber(JsonValue& number) {
     if (isWhole) {
         _next = next;
         const auto whole = static_cast<std::int64_t>(mantissa);
-        number = negative ? -whole : whole;
+        number = JsonNode::Integer(negative ? -whole : whole);
         return true;
     }
     const std::string_view word(_next, next);
     _next = next;
     if (mantissa > LargestExactMantissa || power < -LargestExactPower || power > LargestExactPower) {
-        number = DoubleOf(word);
+        number = JsonNode::Double(DoubleOf(word));
         return true;
     }
     double value = static_cast<double>(mantissa);
     value = power < 0 ? value / PowersOfTen[-power] : value * PowersOfTen[power];
-    number = negative ? -value : value;
+    number = JsonNode::Double(negative ? -value : value);
     return true;
 }
 
-std::string JsonReader::ParseString() {
+JsonNode JsonReader::ParseString() {
     const auto plainRun = [this] {
         const char* start = _next;
         _next = FindStringBreak(_next, _end);
@@ -336,12 +336,18 @@ std::string JsonReader::ParseString() {
     };
 
     if (!AtEnd()) ++_next;
-    std::string text(plainRun());
-    while (!AtEnd() && NextChar() == '\\') {
-        if (!AtEnd()) ParseEscape(text);
-        text += plainRun();
+    const std::string_view plain = plainRun();
+    if (AtEnd() || *_next == '"') {
+        // Most strings hold no escape, and are copied once, straight from the text.
+        if (!AtEnd()) ++_next;
+        return _storage->String(plain);
     }
-    return text;
+    _escaped = plain;
+    while (!AtEnd() && NextChar() == '\\') {
+        if (!AtEnd()) ParseEscape(_escaped);
+        _escaped += plainRun();
+    }
+    return _storage->String(_escaped);
 }
 
 void JsonReader::ParseEscape(std::string& text) {

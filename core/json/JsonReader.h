@@ -1,15 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/json/JsonArena.h"
 #include "core/json/JsonFields.h"
 
 namespace Pelmar::Common {
 
 /// Reads lenient JSON: commas may be missing, doubled or trailing, an unknown word is null, a malformed number is 0,
 /// and a malformed nested object or list is null. Holds no shared state, so any thread may parse.
+///
+/// The document is built in its own memory (`JsonStorage`): strings, lists and objects side by side, each list and
+/// object made once, at its final size, from the values gathered while it was open.
 class JsonReader {
 public:
     static constexpr int MaxDepth = 256;
@@ -52,27 +56,29 @@ private:
     /// Leaves the opening character of an object, list, string or number, and a colon, for the caller to consume.
     Token NextToken();
 
-    JsonValue ParseValue() { return ParseByToken(NextToken()); }
-    JsonValue ParseByToken(Token token);
-    JsonValue ParseNested(Token token);
-    JsonValue ParseObject();
+    JsonNode ParseValue() { return ParseByToken(NextToken()); }
+    JsonNode ParseByToken(Token token);
+    JsonNode ParseNested(Token token);
+    JsonNode ParseObject();
     bool ParseMembers();
-    JsonValue ParseArray();
-    JsonValue ParseNumber();
+    JsonNode ParseArray();
+    JsonNode ParseNumber();
     /// Takes the number only where it reads without the full conversion. Answers whether it did.
-    bool ParsePlainNumber(JsonValue& number);
-    std::string ParseString();
+    bool ParsePlainNumber(JsonNode& number);
+    JsonNode ParseString();
     void ParseEscape(std::string& text);
     std::string ParseCodeUnits();
 
     const char* _next;
     const char* _end;
     int _depth = 0;
-    JsonArena<JsonFields> _arena;
+    std::shared_ptr<JsonStorage> _storage;
     /// The members of the objects that are still open, so that each is allocated once, at its final size.
-    std::vector<JsonFields::Field> _members;
+    std::vector<JsonFields::Member> _members;
     /// Likewise for the lists.
-    std::vector<JsonValue> _elements;
+    std::vector<JsonNode> _elements;
+    /// A string with escapes, as it is being read.
+    std::string _escaped;
 };
 
 } // namespace Pelmar::Common

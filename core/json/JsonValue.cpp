@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include "core/json/JsonList.h"
+#include "core/json/JsonStorage.h"
 #include "core/json/JsonWriter.h"
 #include "engine/runtime/Strings.h"
 
@@ -50,19 +52,22 @@ bool ParseBoolean(std::string_view text) {
 }
 
 /// Any scalar but a string, as a number.
-double NumberOf(const JsonValue& value) {
-    if (value.IsNull()) return 0;
-    if (const auto* flag = value.If<bool>()) return *flag ? 1 : 0;
-    if (const auto* whole = value.If<std::int64_t>()) return static_cast<double>(*whole);
-    if (const auto* wide = value.If<double>()) return *wide;
-    if (const auto* narrow = value.If<float>()) return *narrow;
-    throw JsonCastError("A JSON list or object is not a scalar");
+double NumberOf(const JsonNode& node) {
+    using Kind = JsonNode::Kind;
+    switch (node.GetKind()) {
+        case Kind::Null: return 0;
+        case Kind::Boolean: return node.AsBoolean() ? 1 : 0;
+        case Kind::Integer: return static_cast<double>(node.AsInteger());
+        case Kind::Double: return node.AsDouble();
+        case Kind::Float: return node.AsFloat();
+        default: throw JsonCastError("A JSON list or object is not a scalar");
+    }
 }
 
 template <class Whole>
 Whole WholeOf(const JsonValue& value) {
-    const auto* text = value.If<std::string>();
-    const double number = text ? ParseNumber<int>(*text) : std::nearbyint(NumberOf(value));
+    const auto text = value.If<std::string_view>();
+    const double number = text ? ParseNumber<int>(*text) : std::nearbyint(NumberOf(value.Node()));
     if (!(number >= std::numeric_limits<Whole>::min() && number <= std::numeric_limits<Whole>::max())) {
         throw std::overflow_error(fmt::format("[{}] is out of range", value.ToString()));
     }
@@ -71,24 +76,59 @@ Whole WholeOf(const JsonValue& value) {
 
 } // namespace
 
-JsonValue::JsonValue(List list)
-    : _value(std::make_shared<List>(
-          list.get_allocator().resource() == std::pmr::get_default_resource() ? std::move(list) : List(list))) {}
+JsonValue::JsonValue(std::string value) {
+    if (value.size() <= JsonNode::LongestShortString) {
+        _node = JsonNode::ShortString(value);
+        return;
+    }
+    auto text = std::make_shared<const std::string>(std::move(value));
+    _node = JsonNode::String(text->data(), text->size());
+    _owner = std::move(text);
+}
+
+JsonValue::JsonValue(const List& list) {
+    auto storage = JsonStorage::Make(sizeof(JsonList) + list.size() * sizeof(JsonNode));
+    std::vector<JsonNode> nodes;
+    nodes.reserve(list.size());
+    for (const JsonValue& element : list) nodes.push_back(storage->Adopt(element));
+    _node = JsonNode::List(storage->Make<JsonList>(*storage, nodes));
+    _owner = std::move(storage);
+}
 
 JsonValue::JsonValue(ListRef list) {
-    if (list) _value = std::move(list);
+    if (!list) return;
+    _node = JsonNode::List(list.get());
+    _owner = std::move(list);
 }
 
 JsonValue::JsonValue(ObjectRef object) {
-    if (object) _value = std::move(object);
+    if (!object) return;
+    _node = JsonNode::Object(object.get());
+    _owner = std::move(object);
 }
 
 JsonValue::JsonValue(const std::vector<std::string>& texts) : JsonValue(List(texts.begin(), texts.end())) {}
 
+JsonValue::Variant JsonValue::Content() const {
+    using Kind = JsonNode::Kind;
+    switch (_node.GetKind()) {
+        case Kind::Null: return nullptr;
+        case Kind::Boolean: return _node.AsBoolean();
+        case Kind::Integer: return _node.AsInteger();
+        case Kind::Double: return _node.AsDouble();
+        case Kind::Float: return _node.AsFloat();
+        case Kind::ShortString:
+        case Kind::String: return _node.AsText();
+        case Kind::List: return *If<ListRef>();
+        case Kind::Object: return *If<ObjectRef>();
+    }
+    return nullptr;
+}
+
 std::string JsonValue::ToString() const {
     if (IsNull()) return {};
-    if (const auto* text = If<std::string>()) return *text;
-    if (const auto* flag = If<bool>()) return *flag ? "True" : "False";
+    if (const auto text = If<std::string_view>()) return std::string(*text);
+    if (const auto flag = If<bool>()) return *flag ? "True" : "False";
     return JsonWriter::Serialize(*this);
 }
 
@@ -101,19 +141,19 @@ std::uint8_t JsonValue::ToByte() const {
 }
 
 float JsonValue::ToFloat() const {
-    if (const auto* whole = If<std::int64_t>()) return static_cast<float>(*whole);
-    const auto* text = If<std::string>();
-    return static_cast<float>(text ? ParseNumber<double>(Ungrouped(*text)) : NumberOf(*this));
+    if (const auto whole = If<std::int64_t>()) return static_cast<float>(*whole);
+    const auto text = If<std::string_view>();
+    return static_cast<float>(text ? ParseNumber<double>(Ungrouped(*text)) : NumberOf(_node));
 }
 
 bool JsonValue::ToBoolean() const {
-    const auto* text = If<std::string>();
-    return text ? ParseBoolean(*text) : NumberOf(*this) != 0;
+    const auto text = If<std::string_view>();
+    return text ? ParseBoolean(*text) : NumberOf(_node) != 0;
 }
 
 JsonValue::ObjectRef JsonValue::ToObject() const {
     if (IsNull()) return nullptr;
-    if (const auto* object = If<ObjectRef>()) return *object;
+    if (auto object = If<ObjectRef>()) return std::move(*object);
     throw JsonCastError("The JSON value is not an object");
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/json/JsonFields.h"
+#include "core/json/JsonList.h"
 #include "core/json/Utf16.h"
 
 namespace Pelmar::Common {
@@ -155,44 +156,52 @@ std::string GeneralNumber(double value) {
 
 std::string JsonWriter::Serialize(const JsonValue& value) {
     JsonWriter writer;
-    writer.SerializeValue(value);
+    writer.SerializeValue(value.Node());
     return std::move(writer._builder);
 }
 
-void JsonWriter::SerializeValue(const JsonValue& value) {
-    if (++_depth > MaxDepth) throw std::invalid_argument("The JSON document contains itself");
-    if (const auto* text = value.If<std::string>()) {
-        SerializeString(*text);
-    } else if (const auto* object = value.If<JsonValue::ObjectRef>()) {
-        SerializeObject(**object);
-    } else if (const auto* list = value.If<JsonValue::ListRef>()) {
-        SerializeArray(**list);
-    } else {
-        SerializeOther(value);
+std::string JsonWriter::Serialize(const JsonFields& fields) {
+    JsonWriter writer;
+    writer.SerializeObject(fields);
+    return std::move(writer._builder);
+}
+
+void JsonWriter::SerializeValue(const JsonNode& value) {
+    using Kind = JsonNode::Kind;
+    switch (value.GetKind()) {
+        case Kind::ShortString:
+        case Kind::String: SerializeString(value.AsText()); break;
+        case Kind::Object: SerializeObject(*value.AsObject()); break;
+        case Kind::List: SerializeArray(*value.AsList()); break;
+        default: SerializeOther(value);
     }
+}
+
+// The nodes are walked in place: the document is kept alive by whoever asked for its text.
+void JsonWriter::SerializeObject(const JsonFields& fields) {
+    if (++_depth > MaxDepth) throw std::invalid_argument("The JSON document contains itself");
+    _builder += '{';
+    bool first = true;
+    for (const JsonFields::Member& member : fields.Members()) {
+        if (!std::exchange(first, false)) _builder += ',';
+        SerializeString(member.Key.AsText());
+        _builder += ':';
+        SerializeValue(member.Value);
+    }
+    _builder += '}';
     --_depth;
 }
 
-void JsonWriter::SerializeObject(const JsonFields& fields) {
-    _builder += '{';
-    bool first = true;
-    for (const auto& [key, value] : fields) {
-        if (!std::exchange(first, false)) _builder += ',';
-        SerializeString(key);
-        _builder += ':';
-        SerializeValue(value);
-    }
-    _builder += '}';
-}
-
-void JsonWriter::SerializeArray(const JsonValue::List& list) {
+void JsonWriter::SerializeArray(const JsonList& list) {
+    if (++_depth > MaxDepth) throw std::invalid_argument("The JSON document contains itself");
     _builder += '[';
     bool first = true;
-    for (const JsonValue& value : list) {
+    for (const JsonNode& value : list.Nodes()) {
         if (!std::exchange(first, false)) _builder += ',';
         SerializeValue(value);
     }
     _builder += ']';
+    --_depth;
 }
 
 // Escapes count in 16-bit units: a character beyond them becomes the two escapes of its surrogate pair.
@@ -229,18 +238,19 @@ void JsonWriter::SerializeString(std::string_view text) {
     _builder += '"';
 }
 
-void JsonWriter::SerializeOther(const JsonValue& value) {
-    if (const auto* flag = value.If<bool>()) {
-        _builder += *flag ? "true" : "false";
-    } else if (const auto* whole = value.If<std::int64_t>()) {
-        std::array<char, 24> digits{};
-        _builder.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), *whole).ptr);
-    } else if (const auto* wide = value.If<double>()) {
-        AppendGeneral(_builder, *wide);
-    } else if (const auto* narrow = value.If<float>()) {
-        AppendGeneral(_builder, *narrow);
-    } else {
-        _builder += "null";
+void JsonWriter::SerializeOther(const JsonNode& value) {
+    using Kind = JsonNode::Kind;
+    switch (value.GetKind()) {
+        case Kind::Boolean: _builder += value.AsBoolean() ? "true" : "false"; break;
+        case Kind::Integer: {
+            std::array<char, 24> digits{};
+            char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value.AsInteger()).ptr;
+            _builder.append(digits.data(), end);
+            break;
+        }
+        case Kind::Double: AppendGeneral(_builder, value.AsDouble()); break;
+        case Kind::Float: AppendGeneral(_builder, value.AsFloat()); break;
+        default: _builder += "null";
     }
 }
 

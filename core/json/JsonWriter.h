@@ -15,13 +15,14 @@ std::string GeneralNumber(double value);
 class JsonWriter {
 public:
     static std::string Serialize(const JsonValue& value);
+    static std::string Serialize(const JsonFields& fields);
 
 private:
-    void SerializeValue(const JsonValue& value);
+    void SerializeValue(const JsonNode& value);
     void SerializeObject(const JsonFields& fields);
-    void SerializeArray(const JsonValue::List& list);
+    void SerializeArray(const JsonList& list);
     void SerializeString(std::string_view text);
-    void SerializeOther(const JsonValue& value);
+    void SerializeOther(const JsonNode& value);
 
     std::string _builder;
     int _depth = 0;

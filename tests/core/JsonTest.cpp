@@ -98,7 +98,7 @@ TEST(JsonText, ReadsNumbersBeyondTheRangeOfADoubleAsTheLargestOfTheirSign) {
     for (const auto& [text, value] : cases) {
         const JsonValue read = Holding(text).Item("v");
         EXPECT_EQ(read.Content(), value) << text;
-        if (const auto* number = read.If<double>()) EXPECT_EQ(std::signbit(*number), text.starts_with('-')) << text;
+        if (const auto number = read.If<double>()) EXPECT_EQ(std::signbit(*number), text.starts_with('-')) << text;
     }
     // What we write, we read back.
     Json largest;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <span>
+
+#include "core/json/JsonValue.h"
+
+namespace Pelmar::Common {
+
+class JsonStorage;
+
+/// The elements of a list in a document, which never change once it is made. Lives in the document's memory, and is
+/// reached through a `JsonValue::ListRef`, which keeps that memory alive.
+class JsonList {
+public:
+    /// Copies the nodes into the storage, which holds whatever they refer to.
+    JsonList(JsonStorage& storage, std::span<const JsonNode> nodes);
+
+    size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    /// Throws `std::out_of_range` past the end.
+    JsonValue operator[](size_t index) const;
+
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = JsonValue;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(const JsonList* list, size_t index) : _list(list), _index(index) {}
+        JsonValue operator*() const { return (*_list)[_index]; }
+        Iterator& operator++() {
+            ++_index;
+            return *this;
+        }
+        Iterator operator++(int) { return {_list, _index++}; }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const JsonList* _list = nullptr;
+        size_t _index = 0;
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, _size}; }
+
+    std::span<const JsonNode> Nodes() const { return {_items, _size}; }
+
+private:
+    JsonStorage* _storage;
+    const JsonNode* _items;
+    size_t _size;
+};
+
+} // namespace Pelmar::Common
