@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -25,15 +26,21 @@ std::uint32_t HashOf(const JsonNode& key) {
 
 JsonValue::ObjectRef JsonFields::Make() {
     auto storage = JsonStorage::Make();
-    JsonFields* fields = storage->Make<JsonFields>(*storage, std::span<const Member>{});
+    JsonFields* fields = Of(*storage, {});
     return {std::move(storage), fields};
 }
 
-JsonFields::JsonFields(JsonStorage& storage, std::span<const Member> members) : _storage(&storage) {
-    if (members.empty()) return;
+JsonFields* JsonFields::Of(JsonStorage& storage, std::span<const Member> members) {
     if (members.size() > MostFields) throw std::length_error("A JSON object has too many fields");
-    _members = storage.AllocateArray<Member>(members.size());
-    _capacity = static_cast<std::uint32_t>(members.size());
+    // The members lie right behind, until the object grows.
+    void* memory = storage.Allocate(sizeof(JsonFields) + members.size_bytes(), alignof(JsonFields));
+    auto* fields = static_cast<JsonFields*>(memory);
+    return new (memory) JsonFields(storage, members, reinterpret_cast<Member*>(fields + 1));
+}
+
+JsonFields::JsonFields(JsonStorage& storage, std::span<const Member> members, Member* room)
+    : _storage(&storage), _members(room), _capacity(static_cast<std::uint32_t>(members.size())) {
+    if (members.empty()) return;
     if (members.size() < LongestScan) {
         for (const Member& member : members) {
             if (const size_t position = Scan(member.Key)) {

@@ -32,9 +32,9 @@ public:
     /// A new empty object, in memory of its own.
     static JsonValue::ObjectRef Make();
 
-    /// Only inside `storage`, which must hold whatever the nodes refer to. A key that appears twice takes the later
-    /// value, in the place of the first.
-    JsonFields(JsonStorage& storage, std::span<const Member> members);
+    /// An object of the members, inside the storage, which must hold whatever they refer to. A key that appears
+    /// twice takes the later value, in the place of the first.
+    static JsonFields* Of(JsonStorage& storage, std::span<const Member> members);
 
     /// Nothing when the key is missing.
     std::optional<JsonValue> Find(std::string_view key) const;
@@ -71,6 +71,9 @@ public:
     std::span<const Member> Members() const { return {_members, _size}; }
 
 private:
+    /// `members` has room for them all.
+    JsonFields(JsonStorage& storage, std::span<const Member> members, Member* room);
+
     struct Slot {
         std::uint32_t Hash = 0;
         /// Index into `_members`, plus one; zero marks a free slot.
@@ -98,5 +101,7 @@ private:
     Slot* _index = nullptr;
     std::uint32_t _indexSize = 0;
 };
+
+static_assert(sizeof(JsonFields) % alignof(JsonFields::Member) == 0);
 
 } // namespace Pelmar::Common

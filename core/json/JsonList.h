@@ -14,8 +14,8 @@ class JsonStorage;
 /// reached through a `JsonValue::ListRef`, which keeps that memory alive.
 class JsonList {
 public:
-    /// Copies the nodes into the storage, which holds whatever they refer to.
-    JsonList(JsonStorage& storage, std::span<const JsonNode> nodes);
+    /// A list of the nodes, copied into the storage, which holds whatever they refer to.
+    static const JsonList* Of(JsonStorage& storage, std::span<const JsonNode> nodes);
 
     size_t size() const { return _size; }
     bool empty() const { return _size == 0; }
@@ -45,12 +45,16 @@ public:
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, _size}; }
 
-    std::span<const JsonNode> Nodes() const { return {_items, _size}; }
+    std::span<const JsonNode> Nodes() const { return {reinterpret_cast<const JsonNode*>(this + 1), _size}; }
 
 private:
+    JsonList(JsonStorage& storage, size_t size) : _storage(&storage), _size(size) {}
+
+    // The nodes follow.
     JsonStorage* _storage;
-    const JsonNode* _items;
     size_t _size;
 };
+
+static_assert(sizeof(JsonList) % alignof(JsonNode) == 0);
 
 } // namespace Pelmar::Common

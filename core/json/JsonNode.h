@@ -1,9 +1,10 @@
 #pragma once
 
-#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace Pelmar::Common {
 
@@ -22,73 +23,64 @@ public:
 
     constexpr JsonNode() = default;
 
-    static JsonNode Boolean(bool value) { return Scalar(Kind::Boolean, std::uint64_t{value}); }
-    static JsonNode Integer(std::int64_t value) { return Scalar(Kind::Integer, value); }
-    static JsonNode Double(double value) { return Scalar(Kind::Double, value); }
-    static JsonNode Float(float value) { return Scalar(Kind::Float, value); }
+    static JsonNode Boolean(bool value) { return {Kind::Boolean, std::uint64_t{value}}; }
+    static JsonNode Integer(std::int64_t value) { return {Kind::Integer, static_cast<std::uint64_t>(value)}; }
+    static JsonNode Double(double value) { return {Kind::Double, std::bit_cast<std::uint64_t>(value)}; }
+    static JsonNode Float(float value) { return {Kind::Float, std::bit_cast<std::uint32_t>(value)}; }
     /// Only for a text of at most `LongestShortString` bytes.
     static JsonNode ShortString(std::string_view text) {
-        JsonNode node;
-        node._bytes[0] = static_cast<char>(Kind::ShortString);
-        node._bytes[1] = static_cast<char>(text.size());
-        std::memcpy(node._bytes.data() + 2, text.data(), text.size());
+        JsonNode node(Kind::ShortString, 0);
+        node._head |= text.size() << 8;
+        std::memcpy(node.Bytes() + 2, text.data(), text.size());
         return node;
     }
     /// Only for a longer text, whose bytes the document holds.
     static JsonNode String(const char* text, size_t size) {
-        JsonNode node = Scalar(Kind::String, text);
-        const std::uint64_t head = static_cast<std::uint64_t>(Kind::String) | std::uint64_t{size} << 8;
-        std::memcpy(node._bytes.data(), &head, sizeof head);
+        JsonNode node(Kind::String, std::bit_cast<std::uint64_t>(text));
+        node._head |= std::uint64_t{size} << 8;
         return node;
     }
-    static JsonNode List(const JsonList* list) { return Scalar(Kind::List, list); }
-    static JsonNode Object(JsonFields* object) { return Scalar(Kind::Object, object); }
+    static JsonNode List(const JsonList* list) { return {Kind::List, std::bit_cast<std::uint64_t>(list)}; }
+    static JsonNode Object(JsonFields* object) { return {Kind::Object, std::bit_cast<std::uint64_t>(object)}; }
 
-    Kind GetKind() const { return static_cast<Kind>(_bytes[0]); }
+    Kind GetKind() const { return static_cast<Kind>(_head & 0xFF); }
     bool IsString() const { return GetKind() == Kind::ShortString || GetKind() == Kind::String; }
     /// Whether what it holds lies outside the node, in the document's memory.
     bool IsHeld() const { return GetKind() >= Kind::String; }
 
-    bool AsBoolean() const { return Payload<std::uint64_t>() != 0; }
-    std::int64_t AsInteger() const { return Payload<std::int64_t>(); }
-    double AsDouble() const { return Payload<double>(); }
-    float AsFloat() const { return Payload<float>(); }
+    bool AsBoolean() const { return _payload != 0; }
+    std::int64_t AsInteger() const { return static_cast<std::int64_t>(_payload); }
+    double AsDouble() const { return std::bit_cast<double>(_payload); }
+    float AsFloat() const { return std::bit_cast<float>(static_cast<std::uint32_t>(_payload)); }
     /// Only for either kind of string.
     std::string_view AsText() const {
-        if (GetKind() == Kind::ShortString) return {_bytes.data() + 2, static_cast<unsigned char>(_bytes[1])};
-        std::uint64_t head = 0;
-        std::memcpy(&head, _bytes.data(), sizeof head);
-        return {Payload<const char*>(), static_cast<size_t>(head >> 8)};
+        if (GetKind() == Kind::ShortString) return {Bytes() + 2, (_head >> 8) & 0xFF};
+        return {std::bit_cast<const char*>(_payload), _head >> 8};
     }
-    const JsonList* AsList() const { return Payload<const JsonList*>(); }
-    JsonFields* AsObject() const { return Payload<JsonFields*>(); }
+    const JsonList* AsList() const { return std::bit_cast<const JsonList*>(_payload); }
+    JsonFields* AsObject() const { return std::bit_cast<JsonFields*>(_payload); }
 
     /// For two strings: whether they hold the same text. A text has one form, and a short one is padded with zeros,
     /// so that two short strings compare as two words.
     bool SameText(const JsonNode& other) const {
-        if (GetKind() == Kind::ShortString) return _bytes == other._bytes;
+        if (GetKind() == Kind::ShortString) return _head == other._head && _payload == other._payload;
         return other.GetKind() == Kind::String && AsText() == other.AsText();
     }
 
 private:
-    template <class T>
-    static JsonNode Scalar(Kind kind, T value) {
-        static_assert(sizeof(T) <= 8);
-        JsonNode node;
-        node._bytes[0] = static_cast<char>(kind);
-        std::memcpy(node._bytes.data() + 8, &value, sizeof value);
-        return node;
-    }
-    template <class T>
-    T Payload() const {
-        T value;
-        std::memcpy(&value, _bytes.data() + 8, sizeof value);
-        return value;
-    }
+    constexpr JsonNode(Kind kind, std::uint64_t payload) : _head(static_cast<std::uint64_t>(kind)), _payload(payload) {}
 
-    alignas(8) std::array<char, 16> _bytes{};
+    char* Bytes() { return reinterpret_cast<char*>(this); }
+    const char* Bytes() const { return reinterpret_cast<const char*>(this); }
+
+    /// The kind in the lowest byte; above it the length of a string, and the first bytes of a short one.
+    std::uint64_t _head = 0;
+    /// The scalar, the pointer, or the rest of a short string.
+    std::uint64_t _payload = 0;
 };
 
-static_assert(sizeof(JsonNode) == 16);
+// A short string's bytes follow its kind and length in memory.
+static_assert(sizeof(JsonNode) == 16 && std::is_standard_layout_v<JsonNode> &&
+              std::endian::native == std::endian::little);
 
 } // namespace Pelmar::Common

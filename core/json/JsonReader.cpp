@@ -49,6 +49,40 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+/// Every power of ten that fits 64 bits.
+constexpr std::array<std::uint64_t, 20> WholePowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{1};
+    for (size_t i = 1; i < powers.size(); ++i) powers[i] = 10 * powers[i - 1];
+    return powers;
+}();
+
+struct DigitRun {
+    int count;
+    std::uint64_t value;
+};
+
+/// The digits that begin the eight characters at `text`, read all at once.
+DigitRun EightDigits(const char* text) {
+    constexpr std::uint64_t Nibbles = 0xF0F0F0F0F0F0F0F0;
+    std::uint64_t chunk = 0;
+    std::memcpy(&chunk, text, sizeof chunk);
+    // A byte is a digit where its high nibble is 3 and adding 6 leaves it so. A carry only ever climbs from a byte that
+    // is no digit, and so never reaches the digits below it.
+    const std::uint64_t classes = (chunk & Nibbles) | ((chunk + 0x0606060606060606) & Nibbles) >> 4;
+    const std::uint64_t others = classes ^ 0x3333333333333333;
+    const int count = others ? std::countr_zero(others) / 8 : 8;
+    if (count == 0) return {0, 0};
+
+    // The digits' values, the first in the lowest byte, shifted up so that the bytes that were not digits drop out and
+    // zeros lead; then pairs, and pairs of pairs, are put together.
+    std::uint64_t value = (chunk - 0x3030303030303030) << (8 * (8 - count));
+    value = value * 10 + (value >> 8);
+    value = ((value & 0x000000FF000000FF) * (100 + (1000000ull << 32)) +
+             (value >> 16 & 0x000000FF000000FF) * (1 + (10000ull << 32))) >>
+            32;
+    return {count, value};
+}
+
 /// The first double quote or backslash, looked for eight characters at a time.
 const char* FindStringBreak(const char* next, const char* end) {
     static_assert(std::endian::native == std::endian::little);
@@ -65,6 +99,41 @@ const char* FindStringBreak(const char* next, const char* end) {
     }
     while (next != end && *next != '"' && *next != '\\') ++next;
     return next;
+}
+
+/// `whole` / 10^`power`, rounded once, for a whole number of more than 53 bits, where a quick division can be checked
+/// in whole numbers. Nothing where the check cannot tell, and the full conversion must decide.
+///
+/// The quotient q = M * 2^-s is right when the exact value lies less than half a step of 2^-s from it, that is when
+/// |2 (whole * 2^s - M * 10^power)| < 10^power. A quick quotient is at most a step off, so one step mends it.
+std::optional<double> CheckedQuotient(std::uint64_t whole, int power) {
+    __extension__ using Wide = __int128;
+    constexpr int MantissaBits = 52;
+    constexpr std::uint64_t Implicit = std::uint64_t{1} << MantissaBits;
+    constexpr int Bias = 1023 + MantissaBits;
+    /// So that `whole` * 2^s, below 2^64 * 2^62, fits.
+    constexpr int LargestShift = 62;
+
+    const double quick = static_cast<double>(whole) / PowersOfTen[power];
+    const auto bits = std::bit_cast<std::uint64_t>(quick);
+    const auto biased = static_cast<int>(bits >> MantissaBits);
+    const int shift = Bias - biased;
+    if (biased == 0 || shift < 0 || shift > LargestShift) return std::nullopt;
+
+    std::uint64_t mantissa = (bits & (Implicit - 1)) | Implicit;
+    const Wide scaled = static_cast<Wide>(whole) << shift;
+    const auto divisor = static_cast<Wide>(WholePowersOfTen[power]);
+    for (int step = 0; step < 2; ++step) {
+        const Wide twice = 2 * (scaled - static_cast<Wide>(mantissa) * divisor);
+        // The step below the lowest mantissa of a binade is half as large, and a tie goes to the even neighbour.
+        if (mantissa == Implicit || twice == divisor || twice == -divisor) return std::nullopt;
+        if (twice < divisor && twice > -divisor) {
+            return std::bit_cast<double>(std::uint64_t(biased) << MantissaBits | (mantissa & (Implicit - 1)));
+        }
+        mantissa = twice > 0 ? mantissa + 1 : mantissa - 1;
+        if (mantissa >= 2 * Implicit) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 /// For a word that reads as a number too large or too small for a double: the largest finite double of its sign, or a
@@ -225,7 +294,7 @@ JsonNode JsonReader::ParseObject() {
     const size_t first = _members.size();
     JsonNode object;
     if (ParseMembers()) {
-        object = JsonNode::Object(_storage->Make<JsonFields>(*_storage, std::span(_members).subspan(first)));
+        object = JsonNode::Object(JsonFields::Of(*_storage, std::span(_members).subspan(first)));
     }
     _members.resize(first);
     return object;
@@ -240,7 +309,7 @@ bool JsonReader::ParseMembers() {
         if (NextToken() != Token::Colon) return false;
         ++_next;
         const JsonNode value = ParseValue();
-        _members.push_back({key, value});
+        _members.emplace_back() = {key, value};
     }
     return true;
 }
@@ -252,13 +321,15 @@ JsonNode JsonReader::ParseArray() {
         if (token == Token::Colon) {
             ++_next;
         } else if (token != Token::Comma) {
-            _elements.push_back(ParseByToken(token));
+            // Made first and set after, so that the node goes from registers to its place, not through the stack.
+            const JsonNode element = ParseByToken(token);
+            _elements.emplace_back() = element;
         }
     }
 
     JsonNode list;
     if (token == Token::SquaredClose) {
-        list = JsonNode::List(_storage->Make<JsonList>(*_storage, std::span(_elements).subspan(first)));
+        list = JsonNode::List(JsonList::Of(*_storage, std::span(_elements).subspan(first)));
     }
     _elements.resize(first);
     return list;
@@ -283,6 +354,12 @@ bool JsonReader::ParsePlainNumber(JsonNode& number) {
     int digits = 0;
     const auto takeDigits = [&] {
         const char* start = next;
+        while (_end - next >= 8) {
+            const auto [count, value] = EightDigits(next);
+            mantissa = mantissa * WholePowersOfTen[count] + value;
+            next += count;
+            if (count < 8) break;
+        }
         for (; next != _end && IsDigit(*next); ++next) mantissa = 10 * mantissa + (*next - '0');
         digits += static_cast<int>(next - start);
         return static_cast<int>(next - start);
@@ -318,6 +395,11 @@ bool JsonReader::ParsePlainNumber(JsonNode& number) {
     }
     const std::string_view word(_next, next);
     _next = next;
+    if (mantissa > LargestExactMantissa && power <= 0 && -power < std::ssize(WholePowersOfTen)) {
+        const std::optional<double> value = CheckedQuotient(mantissa, -power);
+        number = JsonNode::Double(!value ? DoubleOf(word) : negative ? -*value : *value);
+        return true;
+    }
     if (mantissa > LargestExactMantissa || power < -LargestExactPower || power > LargestExactPower) {
         number = JsonNode::Double(DoubleOf(word));
         return true;

@@ -43,11 +43,6 @@ public:
         static_assert(std::is_trivially_destructible_v<T>, "Nothing in a document's memory is ever destroyed");
         return static_cast<T*>(Allocate(count * sizeof(T), alignof(T)));
     }
-    template <class T, class... Arguments>
-    T* Make(Arguments&&... arguments) {
-        static_assert(std::is_trivially_destructible_v<T>, "Nothing in a document's memory is ever destroyed");
-        return new (Allocate(sizeof(T), alignof(T))) T(std::forward<Arguments>(arguments)...);
-    }
 
     /// A string node of the text, whose bytes are copied here unless they fit the node.
     JsonNode String(std::string_view text);

@@ -91,7 +91,7 @@ JsonValue::JsonValue(const List& list) {
     std::vector<JsonNode> nodes;
     nodes.reserve(list.size());
     for (const JsonValue& element : list) nodes.push_back(storage->Adopt(element));
-    _node = JsonNode::List(storage->Make<JsonList>(*storage, nodes));
+    _node = JsonNode::List(JsonList::Of(*storage, nodes));
     _owner = std::move(storage);
 }
 
