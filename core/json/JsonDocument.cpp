@@ -1,6 +1,5 @@
 #include "core/json/JsonDocument.h"
 
-#include "core/json/JsonList.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonWriter.h"
 #include "core/json/Utf16.h"

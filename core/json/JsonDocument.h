@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/json/JsonFields.h"
+#include "core/json/JsonList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"

@@ -231,7 +231,10 @@ JsonValue::ObjectRef JsonReader::Parse(std::string_view text) {
     return {std::move(reader._storage), value.AsObject()};
 }
 
-void JsonReader::EatWhitespace() {
+// The steps of reading one value are inlined into the lists and objects that call them: a call for each number and
+// string costs a document of many small values a fifth of its time.
+
+[[gnu::always_inline]] inline void JsonReader::EatWhitespace() {
     // White space all lies at or below the blank, and most characters above it.
     while (!AtEnd() && static_cast<unsigned char>(PeekChar()) <= ' ' && WhiteSpace.Holds(PeekChar())) ++_next;
 }
@@ -242,7 +245,7 @@ std::string_view JsonReader::NextWord() {
     return {start, _next};
 }
 
-JsonReader::Token JsonReader::NextToken() {
+[[gnu::always_inline]] inline JsonReader::Token JsonReader::NextToken() {
     EatWhitespace();
     if (AtEnd()) return Token::None;
 
@@ -265,7 +268,7 @@ JsonReader::Token JsonReader::NextToken() {
     return word == "null" ? Token::Null : Token::None;
 }
 
-JsonNode JsonReader::ParseByToken(Token token) {
+[[gnu::always_inline]] inline JsonNode JsonReader::ParseByToken(Token token) {
     switch (token) {
         case Token::CurlyOpen:
         case Token::SquaredOpen: return ParseNested(token);
@@ -335,7 +338,7 @@ JsonNode JsonReader::ParseArray() {
     return list;
 }
 
-JsonNode JsonReader::ParseNumber() {
+[[gnu::always_inline]] inline JsonNode JsonReader::ParseNumber() {
     if (JsonNode plain; ParsePlainNumber(plain)) return plain;
     const std::string_view word = NextWord();
     if (std::ranges::any_of(word, [](char c) { return FloatMark.Holds(c); })) return JsonNode::Double(DoubleOf(word));
@@ -345,7 +348,7 @@ JsonNode JsonReader::ParseNumber() {
 // The usual numbers, -12, 0.25 or 1.5e-3, read in one pass. A double whose digits fit 53 bits, scaled by a power of ten
 // that is itself exact, takes one division or multiplication, and so is rounded once, as the full conversion would;
 // any other double of that form takes the full conversion, and anything else is left to the word's rules.
-bool JsonReader::ParsePlainNumber(JsonNode& number) {
+[[gnu::always_inline]] inline bool JsonReader::ParsePlainNumber(JsonNode& number) {
     const char* next = _next;
     const bool negative = *next == '-';
     next += negative;
@@ -410,7 +413,7 @@ bool JsonReader::ParsePlainNumber(JsonNode& number) {
     return true;
 }
 
-JsonNode JsonReader::ParseString() {
+[[gnu::always_inline]] inline JsonNode JsonReader::ParseString() {
     const auto plainRun = [this] {
         const char* start = _next;
         _next = FindStringBreak(_next, _end);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <random>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -166,6 +168,21 @@ TEST(JsonText, WritesAndReadsEveryNumberAsTheFullConversionsDo) {
     }
 }
 
+TEST(JsonText, ReadsLongMantissasAsTheFullConversionDoes) {
+    // Halfway between two doubles, and just beside it, where a quick quotient is most often a step off.
+    std::mt19937_64 random;
+    std::vector<std::string> texts{"9007199254740993.0",  "0.30000000000000004", "123456789012345678e-10",
+                                   "-4503599627370496.5", "1.7976931348623157",  "0.0010000000000000001"};
+    for (int i = 0; i < 3'000; ++i) {
+        const std::uint64_t whole = (std::uint64_t{1} << 51) + random() % (std::uint64_t{3} << 51);
+        for (const char* fraction : {".5", ".25", ".75", ".5000001", ".4999999", ".2500000000000001"}) {
+            texts.push_back(fmt::format("{}{}{}", i % 2 ? "-" : "", whole, fraction));
+        }
+        texts.push_back(fmt::format("{}.{:015}", random() % 180, random() % 1'000'000'000'000'000));
+    }
+    for (const std::string& text : texts) ASSERT_EQ(Holding(text).Item("v").Content(), Converted(text)) << text;
+}
+
 TEST(JsonGetters, ConvertBetweenScalars) {
     const std::pair<const char*, int> wholes[] = {{"2.5", 2},  {"3.5", 4},  {"-2.5", -2},
                                                   {"true", 1}, {"null", 0}, {"\" +42 \"", 42}};
@@ -207,6 +224,60 @@ TEST(JsonDocument, ThatWasNestedOutlivesItsParent) {
     const Shared<Json> nested = Holding(R"({"a":{"b":1}})").ToJson("v");
     nested->SetItem("c", 2);
     EXPECT_EQ(nested->Serialized(), R"({"a":{"b":1},"c":2})");
+}
+
+TEST(JsonDocument, GivesValuesThatOutliveIt) {
+    const std::string text =
+        R"({"s":"longer than any string kept inside a value","l":[1,"also longer than that, by far"]})";
+    JsonValue string;
+    JsonValue::ListRef list;
+    {
+        const Json json(text);
+        string = json.Item("s");
+        list = *json.Item("l").If<JsonValue::ListRef>();
+    }
+    EXPECT_EQ(string.ToString(), "longer than any string kept inside a value");
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ((*list)[1].ToString(), "also longer than that, by far");
+    EXPECT_THROW((*list)[2], std::out_of_range);
+}
+
+TEST(JsonDocument, KeepsWhatItWasGivenOfAnotherDocument) {
+    Json json;
+    {
+        const Json other(R"({"inner":{"a":"a string too long to lie inside its value"},"list":[[1,2]]})");
+        json.SetItem("inner", other.Item("inner"));
+        json.SetItem("list", other.Item("list"));
+        json.SetItem("text", other.ToJson("inner")->Item("a"));
+        // Shared, not copied.
+        other.ToJson("inner")->SetItem("b", 2);
+    }
+    json.ToJson("inner")->SetItem("c", JsonValue::List{"x", std::string(40, 'y')});
+    EXPECT_EQ(json.Serialized(), R"({"inner":{"a":"a string too long to lie inside its value","b":2,"c":["x",")" +
+                                     std::string(40, 'y') +
+                                     R"("]},"list":[[1,2]],"text":"a string too long to lie inside its value"})");
+
+    // A document may hold itself; writing it then fails rather than recurses without end.
+    json.SetItem("self", json);
+    EXPECT_THROW(json.Serialized(), std::invalid_argument);
+}
+
+TEST(JsonDocument, MayBeReadAndDroppedOnSeveralThreadsOnceItIsShared) {
+    auto json = std::make_optional<Json>(R"({"a":{"b":[1,2,"a string that lies outside its value"]},"c":"x"})");
+    const JsonValue shared = json->Item("a");
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i) {
+        threads.emplace_back([value = shared] {
+            for (int round = 0; round < 200; ++round) {
+                const JsonValue copy = value;
+                const auto list = Json(copy.ToObject()).ToArray<std::string>("b");
+                if (list.size() != 3) std::abort();
+            }
+        });
+    }
+    json.reset();
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(shared.ToString(), R"({"b":[1,2,"a string that lies outside its value"]})");
 }
 
 TEST(JsonDocument, KeepsTheOrderOfManyKeysAndFindsEach) {
