@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "core/json/JsonFields.h"
@@ -27,17 +30,20 @@ constexpr std::array<bool, 256> PlainCharacters = [] {
     return plain;
 }();
 
-bool AppendSpecial(std::string& text, double value) {
-    if (std::isnan(value)) {
-        text += "NaN";
-    } else if (std::isinf(value)) {
-        text += value > 0 ? "Infinity" : "-Infinity";
-    } else if (value == 0) {
-        text += '0';
-    } else {
-        return false;
-    }
-    return true;
+/// What the general form of a number takes at most, and room for it.
+constexpr size_t LongestNumber = 32;
+using NumberText = std::array<char, LongestNumber>;
+
+char* Write(char* out, std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
+}
+
+/// Not-a-number, the infinities and zero; null for any other number.
+char* WriteSpecial(char* out, double value) {
+    if (std::isnan(value)) return Write(out, "NaN");
+    if (std::isinf(value)) return Write(out, value > 0 ? "Infinity" : "-Infinity");
+    if (value == 0) return Write(out, "0");
+    return nullptr;
 }
 
 /// The significant digits of a number and the power of ten of the first.
@@ -50,10 +56,9 @@ struct Decimal {
 
 /// The general form of a number already rounded to its significant digits: fixed where the exponent lies between -5
 /// and the number of digits that was asked for, and otherwise scientific, with no zeros after the last digit.
-void AppendDecimal(std::string& text, const Decimal& number, int digits) {
-    std::array<char, 64> buffer{};
-    char* out = buffer.data();
-    const auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
+char* WriteDecimal(char* out, const Decimal& number, int digits) {
+    char* const start = out;
+    const auto put = [&out](std::string_view part) { out = Write(out, part); };
     const std::string_view all(number.digits.data(), number.count);
     const int exponent = number.exponent;
 
@@ -79,9 +84,9 @@ void AppendDecimal(std::string& text, const Decimal& number, int digits) {
         }
         put(exponent < 0 ? "E-" : "E+");
         if (std::abs(exponent) < 10) *out++ = '0';
-        out = std::to_chars(out, buffer.data() + buffer.size(), std::abs(exponent)).ptr;
+        out = std::to_chars(out, start + LongestNumber, std::abs(exponent)).ptr;
     }
-    text.append(buffer.data(), out);
+    return out;
 }
 
 /// Rounds a double to 15 significant digits with one multiplication, where that is sure to give what rounding the
@@ -116,54 +121,89 @@ bool RoundQuickly(double value, Decimal& number) {
 }
 
 /// Rounded to `digits` significant digits, as the C library's "%.*G" would, but with no regard to the locale.
-void AppendRounded(std::string& text, double value, int digits) {
-    std::array<char, 48> buffer{};
-    char* end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, digits).ptr;
-    std::replace(buffer.data(), end, 'e', 'E');
-    text.append(buffer.data(), end);
+char* WriteRounded(char* out, double value, int digits) {
+    char* end = std::to_chars(out, out + LongestNumber, value, std::chars_format::general, digits).ptr;
+    std::replace(out, end, 'e', 'E');
+    return end;
 }
 
-void AppendGeneral(std::string& text, double value) {
-    if (AppendSpecial(text, value)) return;
-    if (Decimal number; RoundQuickly(value, number)) return AppendDecimal(text, number, DoubleDigits);
-    AppendRounded(text, value, DoubleDigits);
+/// Writes at most `LongestNumber` characters.
+char* WriteGeneral(char* out, double value) {
+    if (char* end = WriteSpecial(out, value)) return end;
+    if (Decimal number; RoundQuickly(value, number)) return WriteDecimal(out, number, DoubleDigits);
+    return WriteRounded(out, value, DoubleDigits);
 }
 
-void AppendGeneral(std::string& text, float value) {
-    if (!AppendSpecial(text, value)) AppendRounded(text, value, FloatDigits);
+char* WriteGeneral(char* out, float value) {
+    if (char* end = WriteSpecial(out, value)) return end;
+    return WriteRounded(out, value, FloatDigits);
 }
 
-void AppendEscape(std::string& text, char32_t unit) {
+char* WriteEscape(char* out, char32_t unit) {
     constexpr std::string_view Hex = "0123456789abcdef";
-    text += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4) text += Hex[unit >> shift & 0xF];
+    out = Write(out, "\\u");
+    for (int shift = 12; shift >= 0; shift -= 4) *out++ = Hex[unit >> shift & 0xF];
+    return out;
+}
+
+/// Marks the bytes of a word that a string cannot hold as they are: the lowest mark is always a true one, as a false
+/// one only ever stands above a true one.
+std::uint64_t SpecialBytes(std::uint64_t word) {
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Highs = 0x8080808080808080;
+    constexpr auto zeroBytes = [](std::uint64_t bytes) { return (bytes - Ones) & ~bytes & Highs; };
+    const std::uint64_t control = (word - Ones * ' ') & ~word & Highs;
+    return control | (word & Highs) | zeroBytes(word ^ (Ones * '"')) | zeroBytes(word ^ (Ones * '\\')) |
+           zeroBytes(word ^ (Ones * 0x7F));
+}
+
+template <class Number>
+std::string GeneralText(Number value) {
+    NumberText text;
+    return {text.data(), WriteGeneral(text.data(), value)};
 }
 
 } // namespace
 
 std::string GeneralNumber(float value) {
-    std::string text;
-    AppendGeneral(text, value);
-    return text;
+    return GeneralText(value);
 }
 
 std::string GeneralNumber(double value) {
-    std::string text;
-    AppendGeneral(text, value);
-    return text;
+    return GeneralText(value);
 }
 
 std::string JsonWriter::Serialize(const JsonValue& value) {
     JsonWriter writer;
     writer.SerializeValue(value.Node());
-    return std::move(writer._builder);
+    return writer.Text();
 }
 
 std::string JsonWriter::Serialize(const JsonFields& fields) {
     JsonWriter writer;
     writer.SerializeObject(fields);
-    return std::move(writer._builder);
+    return writer.Text();
+}
+
+char* JsonWriter::Room(size_t bytes) {
+    if (_builder.size() - _length < bytes) _builder.resize(std::max(2 * _builder.size(), _length + bytes + 256));
+    return _builder.data() + _length;
+}
+
+void JsonWriter::Put(std::string_view text) {
+    std::copy(text.begin(), text.end(), Room(text.size()));
+    _length += text.size();
+}
+
+template <class Number>
+void JsonWriter::PutNumber(Number value) {
+    char* out = Room(LongestNumber);
+    _length += WriteGeneral(out, value) - out;
+}
+
+std::string JsonWriter::Text() {
+    _builder.resize(_length);
+    return std::move(_builder);
 }
 
 void JsonWriter::SerializeValue(const JsonNode& value) {
@@ -180,77 +220,94 @@ void JsonWriter::SerializeValue(const JsonNode& value) {
 // The nodes are walked in place: the document is kept alive by whoever asked for its text.
 void JsonWriter::SerializeObject(const JsonFields& fields) {
     if (++_depth > MaxDepth) throw std::invalid_argument("The JSON document contains itself");
-    _builder += '{';
+    Put('{');
     bool first = true;
     for (const JsonFields::Member& member : fields.Members()) {
-        if (!std::exchange(first, false)) _builder += ',';
+        if (!std::exchange(first, false)) Put(',');
         SerializeString(member.Key.AsText());
-        _builder += ':';
+        Put(':');
         SerializeValue(member.Value);
     }
-    _builder += '}';
+    Put('}');
     --_depth;
 }
 
 void JsonWriter::SerializeArray(const JsonList& list) {
     if (++_depth > MaxDepth) throw std::invalid_argument("The JSON document contains itself");
-    _builder += '[';
+    Put('[');
     bool first = true;
     for (const JsonNode& value : list.Nodes()) {
-        if (!std::exchange(first, false)) _builder += ',';
+        if (!std::exchange(first, false)) Put(',');
         SerializeValue(value);
     }
-    _builder += ']';
+    Put(']');
     --_depth;
 }
 
-// Escapes count in 16-bit units: a character beyond them becomes the two escapes of its surrogate pair.
+// Escapes count in 16-bit units: a character beyond them becomes the two escapes of its surrogate pair. Plain runs are
+// copied a word at a time, into room for the worst: six characters for every byte, and a word written past the end.
 void JsonWriter::SerializeString(std::string_view text) {
-    _builder += '"';
-    while (!text.empty()) {
-        size_t plain = 0;
-        while (plain < text.size() && PlainCharacters[static_cast<unsigned char>(text[plain])]) ++plain;
-        _builder += text.substr(0, plain);
-        text.remove_prefix(plain);
-        if (text.empty()) break;
+    constexpr size_t Word = sizeof(std::uint64_t);
+    constexpr size_t LongestEscape = 6;
+    char* out = Room(LongestEscape * text.size() + 2 + Word);
+    char* const start = out;
+    const char* next = text.data();
+    const char* const end = next + text.size();
 
-        switch (text.front()) {
-            case '"': _builder += "\\\""; break;
-            case '\\': _builder += "\\\\"; break;
-            case '\b': _builder += "\\b"; break;
-            case '\t': _builder += "\\t"; break;
-            case '\n': _builder += "\\n"; break;
-            case '\f': _builder += "\\f"; break;
-            case '\r': _builder += "\\r"; break;
+    *out++ = '"';
+    while (true) {
+        while (end - next >= static_cast<std::ptrdiff_t>(Word)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, next, Word);
+            std::memcpy(out, &word, Word);
+            const std::uint64_t special = SpecialBytes(word);
+            const size_t plain = special ? std::countr_zero(special) / 8 : Word;
+            next += plain;
+            out += plain;
+            if (special) break;
+        }
+        while (next != end && PlainCharacters[static_cast<unsigned char>(*next)]) *out++ = *next++;
+        if (next == end) break;
+
+        switch (*next) {
+            case '"': out = Write(out, "\\\""); break;
+            case '\\': out = Write(out, "\\\\"); break;
+            case '\b': out = Write(out, "\\b"); break;
+            case '\t': out = Write(out, "\\t"); break;
+            case '\n': out = Write(out, "\\n"); break;
+            case '\f': out = Write(out, "\\f"); break;
+            case '\r': out = Write(out, "\\r"); break;
             default: {
-                const char32_t code = Utf16::TakeCodePoint(text);
+                std::string_view rest(next, end);
+                const char32_t code = Utf16::TakeCodePoint(rest);
                 if (code < 0x10000) {
-                    AppendEscape(_builder, code);
+                    out = WriteEscape(out, code);
                 } else {
-                    AppendEscape(_builder, 0xD800 + ((code - 0x10000) >> 10));
-                    AppendEscape(_builder, 0xDC00 + (code & 0x3FF));
+                    out = WriteEscape(out, 0xD800 + ((code - 0x10000) >> 10));
+                    out = WriteEscape(out, 0xDC00 + (code & 0x3FF));
                 }
+                next = rest.data();
                 continue;
             }
         }
-        text.remove_prefix(1);
+        ++next;
     }
-    _builder += '"';
+    *out++ = '"';
+    _length += out - start;
 }
 
 void JsonWriter::SerializeOther(const JsonNode& value) {
     using Kind = JsonNode::Kind;
     switch (value.GetKind()) {
-        case Kind::Boolean: _builder += value.AsBoolean() ? "true" : "false"; break;
+        case Kind::Boolean: Put(value.AsBoolean() ? "true" : "false"); break;
         case Kind::Integer: {
-            std::array<char, 24> digits{};
-            char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value.AsInteger()).ptr;
-            _builder.append(digits.data(), end);
+            char* out = Room(LongestNumber);
+            _length += std::to_chars(out, out + LongestNumber, value.AsInteger()).ptr - out;
             break;
         }
-        case Kind::Double: AppendGeneral(_builder, value.AsDouble()); break;
-        case Kind::Float: AppendGeneral(_builder, value.AsFloat()); break;
-        default: _builder += "null";
+        case Kind::Double: PutNumber(value.AsDouble()); break;
+        case Kind::Float: PutNumber(value.AsFloat()); break;
+        default: Put("null");
     }
 }
 

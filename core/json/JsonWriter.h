@@ -24,7 +24,20 @@ private:
     void SerializeString(std::string_view text);
     void SerializeOther(const JsonNode& value);
 
+    /// Room for that many more bytes, where the next goes.
+    char* Room(size_t bytes);
+    void Put(char c) {
+        *Room(1) = c;
+        ++_length;
+    }
+    void Put(std::string_view text);
+    template <class Number>
+    void PutNumber(Number value);
+    std::string Text();
+
+    /// The text is the first `_length` bytes; the rest is room.
     std::string _builder;
+    size_t _length = 0;
     int _depth = 0;
 };
 
