@@ -19,7 +19,8 @@ std::optional<std::string> NativeIntegration::Configure(const std::string& json)
         // A flag that is no boolean must be refused here, not in the middle of a running module.
         IsDebug();
         Simulate();
-        if (!_configuration->Item(ModuleKey).IsNull() && !_configuration->Item(ModuleKey).If<std::string_view>()) {
+        if (const JsonValue module = _configuration->Item(ModuleKey);
+            !module.IsNull() && !module.If<std::string_view>()) {
             throw std::runtime_error("'module' is not a text");
         }
         return std::nullopt;

@@ -346,8 +346,9 @@ JsonNode JsonReader::ParseArray() {
 }
 
 // The usual numbers, -12, 0.25 or 1.5e-3, read in one pass. A double whose digits fit 53 bits, scaled by a power of ten
-// that is itself exact, takes one division or multiplication, and so is rounded once, as the full conversion would;
-// any other double of that form takes the full conversion, and anything else is left to the word's rules.
+// that is itself exact, takes one division or multiplication, and so is rounded once, as the full conversion would; a
+// longer one divided by such a power takes a quotient that is checked in whole numbers; any other double of that form,
+// and one that the check cannot settle, takes the full conversion, and anything else is left to the word's rules.
 [[gnu::always_inline]] inline bool JsonReader::ParsePlainNumber(JsonNode& number) {
     const char* next = _next;
     const bool negative = *next == '-';

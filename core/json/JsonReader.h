@@ -63,7 +63,7 @@ private:
     bool ParseMembers();
     JsonNode ParseArray();
     JsonNode ParseNumber();
-    /// Takes the number only where it reads without the full conversion. Answers whether it did.
+    /// Takes the number only where it has the usual form. Answers whether it did.
     bool ParsePlainNumber(JsonNode& number);
     JsonNode ParseString();
     void ParseEscape(std::string& text);

@@ -109,7 +109,7 @@ JsonValue::JsonValue(ObjectRef object) {
 
 JsonValue::JsonValue(const std::vector<std::string>& texts) : JsonValue(List(texts.begin(), texts.end())) {}
 
-JsonValue::Variant JsonValue::Content() const {
+JsonValue::Variant JsonValue::Content() const& {
     using Kind = JsonNode::Kind;
     switch (_node.GetKind()) {
         case Kind::Null: return nullptr;

@@ -70,10 +70,17 @@ public:
 
     bool IsNull() const { return _node.GetKind() == JsonNode::Kind::Null; }
 
-    /// The value if it is of exactly that kind, one of those of `Variant`; else nothing.
+    /// The value if it is of exactly that kind, one of those of `Variant`; else nothing. A string is a view of the
+    /// value's own text, and so is not to be had of a value that is about to go.
     template <class T>
-    std::optional<T> If() const;
-    Variant Content() const;
+    std::optional<T> If() const&;
+    template <class T>
+    std::optional<T> If() const&& {
+        static_assert(!std::same_as<T, std::string_view>, "The view would outlive its value");
+        return If<T>();
+    }
+    Variant Content() const&;
+    Variant Content() const&& = delete;
 
     /// Booleans read "True" and "False"; a list or an object gives its JSON text.
     std::string ToString() const;
@@ -95,7 +102,7 @@ private:
 };
 
 template <class T>
-std::optional<T> JsonValue::If() const {
+std::optional<T> JsonValue::If() const& {
     using Kind = JsonNode::Kind;
     const Kind kind = _node.GetKind();
     if constexpr (std::same_as<T, std::nullptr_t>) {

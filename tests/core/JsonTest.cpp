@@ -163,7 +163,8 @@ TEST(JsonText, WritesAndReadsEveryNumberAsTheFullConversionsDo) {
         const std::string fixed = std::abs(number) < 1e20 ? fmt::format("{:.7f}", number) : "0";
         for (const std::string& text :
              {fmt::format("{}", number), fixed, fmt::format("{:.3e}", number), Printed(number, 15)}) {
-            ASSERT_EQ(Holding(text).Item("v").Content(), Converted(text)) << text;
+            const JsonValue read = Holding(text).Item("v");
+            ASSERT_EQ(read.Content(), Converted(text)) << text;
         }
     }
 }
@@ -180,7 +181,10 @@ TEST(JsonText, ReadsLongMantissasAsTheFullConversionDoes) {
         }
         texts.push_back(fmt::format("{}.{:015}", random() % 180, random() % 1'000'000'000'000'000));
     }
-    for (const std::string& text : texts) ASSERT_EQ(Holding(text).Item("v").Content(), Converted(text)) << text;
+    for (const std::string& text : texts) {
+        const JsonValue read = Holding(text).Item("v");
+        ASSERT_EQ(read.Content(), Converted(text)) << text;
+    }
 }
 
 TEST(JsonGetters, ConvertBetweenScalars) {
@@ -269,8 +273,7 @@ TEST(JsonDocument, MayBeReadAndDroppedOnSeveralThreadsOnceItIsShared) {
     for (int i = 0; i < 4; ++i) {
         threads.emplace_back([value = shared] {
             for (int round = 0; round < 200; ++round) {
-                const JsonValue copy = value;
-                const auto list = Json(copy.ToObject()).ToArray<std::string>("b");
+                const auto list = Json(value.ToObject()).ToArray<std::string>("b");
                 if (list.size() != 3) std::abort();
             }
         });
