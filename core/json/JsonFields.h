@@ -35,6 +35,9 @@ public:
     /// An object of the members, inside the storage, which must hold whatever they refer to. A key that appears
     /// twice takes the later value, in the place of the first.
     static JsonFields* Of(JsonStorage& storage, std::span<const Member> members);
+    /// It stays where it was made: a copy elsewhere would not keep its memory alive.
+    JsonFields(const JsonFields&) = delete;
+    JsonFields& operator=(const JsonFields&) = delete;
 
     /// Nothing when the key is missing.
     std::optional<JsonValue> Find(std::string_view key) const;

@@ -16,6 +16,9 @@ class JsonList {
 public:
     /// A list of the nodes, copied into the storage, which holds whatever they refer to.
     static const JsonList* Of(JsonStorage& storage, std::span<const JsonNode> nodes);
+    /// It stays where it was made: its nodes follow it.
+    JsonList(const JsonList&) = delete;
+    JsonList& operator=(const JsonList&) = delete;
 
     size_t size() const { return _size; }
     bool empty() const { return _size == 0; }
