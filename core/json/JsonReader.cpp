@@ -114,7 +114,8 @@ std::optional<double> CheckedQuotient(std::uint64_t whole, int power) {
     /// So that `whole` * 2^s, below 2^64 * 2^62, fits.
     constexpr int LargestShift = 62;
 
-    const double quick = static_cast<double>(whole) / PowersOfTen[power];
+    // Below 2^63, as it has fewer than 19 digits, so that it converts as a signed number, in one step.
+    const double quick = static_cast<double>(static_cast<std::int64_t>(whole)) / PowersOfTen[power];
     const auto bits = std::bit_cast<std::uint64_t>(quick);
     const auto biased = static_cast<int>(bits >> MantissaBits);
     const int shift = Bias - biased;
@@ -408,7 +409,7 @@ JsonNode JsonReader::ParseArray() {
         number = JsonNode::Double(DoubleOf(word));
         return true;
     }
-    double value = static_cast<double>(mantissa);
+    double value = static_cast<double>(static_cast<std::int64_t>(mantissa));
     value = power < 0 ? value / PowersOfTen[-power] : value * PowersOfTen[power];
     number = JsonNode::Double(negative ? -value : value);
     return true;
