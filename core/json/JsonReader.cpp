@@ -56,33 +56,6 @@ constexpr std::array<std::uint64_t, 20> WholePowersOfTen = [] {
     return powers;
 }();
 
-struct DigitRun {
-    int count;
-    std::uint64_t value;
-};
-
-/// The digits that begin the eight characters at `text`, read all at once.
-DigitRun EightDigits(const char* text) {
-    constexpr std::uint64_t Nibbles = 0xF0F0F0F0F0F0F0F0;
-    std::uint64_t chunk = 0;
-    std::memcpy(&chunk, text, sizeof chunk);
-    // A byte is a digit where its high nibble is 3 and adding 6 leaves it so. A carry only ever climbs from a byte that
-    // is no digit, and so never reaches the digits below it.
-    const std::uint64_t classes = (chunk & Nibbles) | ((chunk + 0x0606060606060606) & Nibbles) >> 4;
-    const std::uint64_t others = classes ^ 0x3333333333333333;
-    const int count = others ? std::countr_zero(others) / 8 : 8;
-    if (count == 0) return {0, 0};
-
-    // The digits' values, the first in the lowest byte, shifted up so that the bytes that were not digits drop out and
-    // zeros lead; then pairs, and pairs of pairs, are put together.
-    std::uint64_t value = (chunk - 0x3030303030303030) << (8 * (8 - count));
-    value = value * 10 + (value >> 8);
-    value = ((value & 0x000000FF000000FF) * (100 + (1000000ull << 32)) +
-             (value >> 16 & 0x000000FF000000FF) * (1 + (10000ull << 32))) >>
-            32;
-    return {count, value};
-}
-
 /// The first double quote or backslash, looked for eight characters at a time.
 const char* FindStringBreak(const char* next, const char* end) {
     static_assert(std::endian::native == std::endian::little);
@@ -359,12 +332,6 @@ JsonNode JsonReader::ParseArray() {
     int digits = 0;
     const auto takeDigits = [&] {
         const char* start = next;
-        while (_end - next >= 8) {
-            const auto [count, value] = EightDigits(next);
-            mantissa = mantissa * WholePowersOfTen[count] + value;
-            next += count;
-            if (count < 8) break;
-        }
         for (; next != _end && IsDigit(*next); ++next) mantissa = 10 * mantissa + (*next - '0');
         digits += static_cast<int>(next - start);
         return static_cast<int>(next - start);
