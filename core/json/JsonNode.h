@@ -12,8 +12,9 @@ class JsonFields;
 class JsonList;
 
 /// A value as a document keeps it: sixteen bytes, a kind and what it holds. A string of up to 14 bytes lies within;
-/// a longer one, a list or an object lies in the memory of the document (`JsonStorage`), which the node does not keep
-/// alive: outside the reader, the writer and the document's own tables, a value is a `JsonValue`.
+/// a longer one, a list or an object lies in the memory of the document (`JsonStorage`), or of a text that code made,
+/// which the node does not keep alive: outside the reader, the writer and the document's own tables, a value is a
+/// `JsonValue`, which does.
 ///
 /// Trivially copied and destroyed, so that a document's tables are moved and dropped as plain memory.
 class JsonNode {
