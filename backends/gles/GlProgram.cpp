@@ -1,5 +1,6 @@
 #include "backends/gles/GlProgram.h"
 
+#include <algorithm>
 #include <array>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -74,6 +75,9 @@ void main() { oColor = shade(); }
 std::string FragmentShader(const Shader& shader, GlProgram::Variant variant) {
     std::string text = fmt::format("#version 300 es\n#define TEXTURED {:d}\n#define LAMPS {}\nprecision highp float;\n",
                                    variant.textured, variant.lamps);
+    for (std::size_t i = 0; i < shader.Switches().size(); ++i) {
+        text += fmt::format("#define {}_ON {:d}\n", shader.Switches()[i], (variant.switches >> i & 1U) != 0);
+    }
     for (const ShaderProperty& property : shader.Properties()) {
         const char* type = property.kind == PropertyKind::Float     ? "float"
                            : property.kind == PropertyKind::Texture ? "sampler2D"
@@ -103,11 +107,24 @@ glm::mat3 NormalMatrix(const glm::mat3& m) {
     return cofactors * Sign(glm::determinant(m));
 }
 
+/// Under a replacement shader the material may know nothing of the property.
+Vec4 ValueOf(const DrawCall& call, const ShaderProperty& property) {
+    return call.surface.HasProperty(property.name) ? call.surface.GetVector(property.name) : property.initial;
+}
+
 } // namespace
 
 GlProgram::Variant GlProgram::Variant::For(const DrawCall& call) {
     const bool usesLamps = call.program.Passes().at(call.pass).code.find("lampLight") != std::string::npos;
-    return {call.pass, call.mainTexture != nullptr, usesLamps ? call.view.lights.lampCount : 0};
+    unsigned switches = 0;
+    const auto& properties = call.program.Properties();
+    for (std::size_t i = 0; i < call.program.Switches().size(); ++i) {
+        const ShaderProperty& property =
+            *std::ranges::find(properties, call.program.Switches()[i], &ShaderProperty::name);
+        const Vec4 value = ValueOf(call, property);
+        if (property.kind == PropertyKind::Float ? value.x != 0 : value != Vec4{0}) switches |= 1U << i;
+    }
+    return {call.pass, call.mainTexture != nullptr, usesLamps ? call.view.lights.lampCount : 0, switches};
 }
 
 GlProgram::GlProgram(const Shader& shader, Variant variant) {
@@ -152,9 +169,7 @@ void GlProgram::SetProperties(const DrawCall& call) const {
             glUniform1i(_properties[i], unit++);
             continue;
         }
-        // Under a replacement shader the material may know nothing of the property.
-        const bool known = call.surface.HasProperty(property.name);
-        const Vec4 value = known ? call.surface.GetVector(property.name) : property.initial;
+        const Vec4 value = ValueOf(call, property);
         if (property.kind == PropertyKind::Float) {
             glUniform1f(_properties[i], value.x);
         } else {

@@ -18,6 +18,8 @@ public:
         std::size_t pass;
         bool textured;
         std::size_t lamps;
+        /// A bit for each of the shader's switches that is on.
+        unsigned switches;
 
         static Variant For(const DrawCall& call);
         auto operator<=>(const Variant&) const = default;

@@ -22,6 +22,7 @@ public:
 
     const std::vector<ShaderPass>& Passes() const { return _source.passes; }
     const std::vector<ShaderProperty>& Properties() const { return _source.properties; }
+    const std::vector<std::string>& Switches() const { return _source.switches; }
     /// Null when it has none of that name.
     const ShaderProperty* FindProperty(std::string_view name) const;
 

@@ -14,6 +14,7 @@ namespace {
 constexpr std::size_t MaxTextSize = 64 * 1024;
 constexpr std::size_t MaxPasses = 8;
 constexpr std::size_t MaxProperties = 32;
+constexpr std::size_t MaxSwitches = 4;
 
 class Parser {
 public:
@@ -51,6 +52,7 @@ private:
         else if (directive == "vector") ReadProperty(PropertyKind::Vector, 4);
         else if (directive == "color") ReadProperty(PropertyKind::Color, 4);
         else if (directive == "texture") ReadProperty(PropertyKind::Texture, 0);
+        else if (directive == "switch") ReadSwitch();
         else if (directive == "pass") BeginPass();
         else Fail(fmt::format("Unknown directive [@{}]", directive));
         // clang-format on
@@ -81,6 +83,17 @@ private:
             if (!(_words >> property.initial[i])) Fail(fmt::format("Expected {} number(s)", numbers));
         }
         Declare(property);
+    }
+
+    void ReadSwitch() {
+        const std::string name = Word();
+        const auto property = std::ranges::find(_source.properties, name, &ShaderProperty::name);
+        if (property == _source.properties.end() || property->kind == PropertyKind::Texture) {
+            Fail(fmt::format("[{}] is not a number, vector or colour declared above", name));
+        }
+        if (std::ranges::count(_source.switches, name) > 0) Fail(fmt::format("[{}] is already a switch", name));
+        if (_source.switches.size() == MaxSwitches) Fail("Too many switches");
+        _source.switches.push_back(name);
     }
 
     void Declare(const ShaderProperty& property) {

@@ -276,6 +276,46 @@ children:
     EXPECT_THAT(shot.At(51, 32), IsRgb(dark.At(51, 32).r, dark.At(51, 32).g, dark.At(51, 32).b));
 }
 
+/// A switch is on where the material's value is not 0, and its default counts where the material sets none.
+TEST_F(GlesDeviceTest, AShadersSwitchesFollowEachMaterialsValues) {
+    AddAsset("Switched.shader", R"(@name Switched
+@float _Red 0
+@color _Green 0 0 0 0
+@switch _Red
+@switch _Green
+vec4 shade() {
+    vec4 color = vec4(0.0, 0.0, 1.0, 1.0);
+#if _Red_ON
+    color.r = 1.0;
+#endif
+#if _Green_ON
+    color.g = 1.0;
+#endif
+    return color;
+})");
+    AddCamera("antialiasing: false");
+    const struct {
+        std::string_view material;
+        int x, y;
+        Color32 color;
+    } cases[] = {
+        {"{shader: Switched}", 16, 48, {0, 0, 255, 255}},
+        {"{shader: Switched, _Red: 0.25}", 48, 48, {255, 0, 255, 255}},
+        {"{shader: Switched, _Green: [0, 0, 0, 1]}", 16, 16, {0, 255, 255, 255}},
+        {"{shader: Switched, _Red: -1, _Green: [0, 0, 0, 0]}", 48, 16, {255, 0, 255, 255}},
+    };
+    for (const auto& square : cases) {
+        AddSquare(
+            square.material, "#FFFFFF",
+            fmt::format("position: [{}, {}, 1], scale: 0.5", square.x < 32 ? -0.5 : 0.5, square.y < 32 ? -0.5 : 0.5));
+    }
+    const Pixmap shot = Shoot();
+    for (const auto& square : cases) {
+        EXPECT_THAT(shot.At(square.x, square.y), IsRgb(square.color.r, square.color.g, square.color.b))
+            << square.material;
+    }
+}
+
 TEST_F(GlesDeviceTest, AShaderThatDoesNotCompileIsLoggedOnceWithItsLine) {
     const Material broken{MakeShared<Shader>("@name Broken\n\nvec4 shade() { return nothing; }")};
     Painter::Get().DrawQuad(broken);
@@ -288,7 +328,12 @@ TEST_F(GlesDeviceTest, EveryShippedShaderCompiles) {
     int shaders = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator{Testing::SourceFolder() / "assets"}) {
         if (file.path().extension() != ".shader") continue;
-        Painter::Get().Blit(picture, {}, Material{MakeShared<Shader>(AsText(Files::Read(file)))});
+        // With all its switches on, and with all off.
+        Material material{MakeShared<Shader>(AsText(Files::Read(file)))};
+        for (const std::string& name : material.GetShader()->Switches()) material.SetVector(name, Vec4{1});
+        Painter::Get().Blit(picture, {}, material);
+        for (const std::string& name : material.GetShader()->Switches()) material.SetVector(name, Vec4{0});
+        Painter::Get().Blit(picture, {}, material);
         ++shaders;
     }
     EXPECT_GT(shaders, 0);

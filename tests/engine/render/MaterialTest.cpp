@@ -35,7 +35,7 @@ TEST_F(MaterialTest, APropertyThatTheShaderLacksIsRefusedInData) {
 
 TEST(ShaderSource, AMalformedTextIsRefusedAtItsLine) {
     for (const char* line : {"@blend screen", "@color _A 1 1", "@float Name 1", "@float _A 1 2", "@texture _MainTex",
-                             "@light", "@", "@pass"}) {
+                             "@light", "@", "@pass", "@switch _Missing", "@switch _MainTex"}) {
         EXPECT_THAT([&] { ShaderSource::Parse(fmt::format("@name Test\n{}\nvec4 shade() {{}}", line)); },
                     testing::Throws<ShaderError>(testing::Property(&ShaderError::Line, 2)))
             << line;

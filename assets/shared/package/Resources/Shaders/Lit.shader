@@ -7,6 +7,7 @@
 @float _Metal 0                   // tints the reflections, and darkens the rest
 @color _FogColor 0 0 0 1
 @float _FogDensity 0              // at 1 / density metres, half is fog
+@switch _FogDensity
 
 vec4 shade() {
     vec4 base = mainTexture(vUv) * vColor * _Color;
@@ -37,5 +38,8 @@ vec4 shade() {
     float headroom = 1.0 / max(max(base.r, base.g), max(base.b, 0.01));
     vec3 own = base.rgb * clamp(vUv1.x, 1.0, max(headroom, 1.0)) + max(vUv1.x - 1.0, 0.0) * 0.2;
     color = mix(color, own, min(vUv1.x, 1.0)) + _EmissionColor.rgb * _EmissionColor.a;
-    return vec4(mix(_FogColor.rgb, color, 1.0 / (1.0 + distanceSquared * _FogDensity * _FogDensity)), 1.0);
+#if _FogDensity_ON
+    color = mix(_FogColor.rgb, color, 1.0 / (1.0 + distanceSquared * _FogDensity * _FogDensity));
+#endif
+    return vec4(color, 1.0);
 }
