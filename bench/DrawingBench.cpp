@@ -24,6 +24,7 @@ public:
 };
 
 struct Load {
+    std::string_view stage = "Stage";
     int widgets = 0;
     bool smooth = true;
     bool glow = false;
@@ -46,9 +47,9 @@ void DrawFrame(benchmark::State& state, Load load) {
     static const Packer::Containers cooked = Cook();
     Bundles::SetPackage(Packer::MakeBundle(Packer::Package, cooked.at(Packer::Package)));
 
-    const Handle<SceneObject> stage = Bundles::Package().Load<Template>("Stage")->Instantiate();
+    const Handle<SceneObject> stage = Bundles::Package().Load<Template>(load.stage)->Instantiate();
     stage->GetComponentInChildren<Camera>()->SetAntialiasing(load.smooth);
-    stage->GetComponentInChildren<Glow>()->SetEnabled(load.glow);
+    if (const Handle<Glow> glow = stage->GetComponentInChildren<Glow>()) glow->SetEnabled(load.glow);
     for (int i = 0; i < load.widgets; ++i) {
         Bundles::Package().Load<Template>("Widget")->Instantiate(stage->GetTransform().Find("Widgets"));
     }
@@ -66,5 +67,9 @@ BENCHMARK_CAPTURE(DrawFrame, Scene, Load{})->Apply(InWallTime);
 BENCHMARK_CAPTURE(DrawFrame, GlowingScene, Load{.glow = true})->Apply(InWallTime);
 BENCHMARK_CAPTURE(DrawFrame, WidgetsOverRoughScene, Load{.widgets = 200, .smooth = false})->Apply(InWallTime);
 BENCHMARK_CAPTURE(DrawFrame, WidgetsOverScene, Load{.widgets = 200})->Apply(InWallTime);
+// With smooth edges the software rasteriser shades what lies hidden behind what it has drawn already, and without
+// them it does not: the three hidden walls cost nothing only in the rough frame.
+BENCHMARK_CAPTURE(DrawFrame, RoughHiddenWalls, Load{.stage = "Layers", .smooth = false})->Apply(InWallTime);
+BENCHMARK_CAPTURE(DrawFrame, HiddenWalls, Load{.stage = "Layers"})->Apply(InWallTime);
 
 } // namespace
