@@ -38,6 +38,10 @@ ExitStatus Complain(const std::exception& error, ExitStatus status) {
 int main(int argc, char** argv) {
     // Left to itself the allocator raises this limit, and then keeps the memory of every picture that was freed.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Fixing that limit also fixes the one above which freed memory at the top of the heap goes back to the system, at
+    // 128 kB; the software rasteriser frees and takes again more than that many times a frame, which on the busiest
+    // screen came to sixty calls to the system and six hundred page faults a frame.
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
 
     ExitStatus status = ExitStatus::Success;
     try {
