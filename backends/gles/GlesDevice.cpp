@@ -91,7 +91,7 @@ void GlesDevice::BindTarget() {
     if (_target) {
         Gl().textures.Of(*_target).BindForDrawing(*_target);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ClearScreen();
         _screenChanged = true;
     }
     const Vec2 size = _target ? _target->StoredSize() : Resolution();
@@ -105,7 +105,23 @@ void GlesDevice::BindTarget() {
     SetEnabled(GL_SCISSOR_TEST, _region != Rect{0, 0, 1, 1});
 }
 
+void GlesDevice::ClearScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const std::optional<Color> color = std::exchange(_screenClear, std::nullopt);
+    if (!color) return;
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void GlesDevice::Clear(std::optional<Color> color) {
+    if (!_target && _region == Rect{0, 0, 1, 1} && (color || _screenClear)) {
+        // A later clear of the whole screen replaces the one before; one of the depth alone keeps its colour.
+        if (color) _screenClear = color;
+        _screenChanged = true;
+        return;
+    }
     BindTarget();
     if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
     glDepthMask(GL_TRUE);
@@ -134,7 +150,7 @@ bool GlesDevice::Copy(const RenderTexture& source, const RenderTexture* destinat
     if (destination) {
         Gl().textures.Of(*destination).BindForDrawing(*destination);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ClearScreen();
         _screenChanged = true;
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
@@ -160,7 +176,7 @@ Pixmap GlesDevice::Read(const RenderTexture* source) {
     if (source) {
         objects.textures.Of(*source).BindForReading(*source);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ClearScreen();
     }
     const glm::ivec2 size = source ? source->StoredSize() : Resolution();
     Pixmap::CheckSize(size.x, size.y);
@@ -178,6 +194,7 @@ Pixmap GlesDevice::Read(const RenderTexture* source) {
 
 void GlesDevice::EndFrame() {
     if (!_objects) return;
+    if (_screenClear) ClearScreen();
     if (std::exchange(_screenChanged, false)) _surface.Present();
     _objects->meshes.FreeOrphans();
     _objects->textures.FreeOrphans();

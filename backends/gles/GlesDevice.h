@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "backends/gles/GlSurface.h"
 #include "engine/render/device/RenderDevice.h"
@@ -34,6 +35,7 @@ private:
 
     Objects& Gl();
     void BindTarget();
+    void ClearScreen();
     void BindTextures(const DrawCall& call);
 
     GlSurface& _surface;
@@ -41,6 +43,9 @@ private:
     const RenderTexture* _target = nullptr;
     Rect _region;
     bool _screenChanged = false;
+    /// A clear of the whole screen waits for what is next done there. Left in place, it would be drawn on its own: the
+    /// software rasteriser finishes whatever a target holds before it draws in another one.
+    std::optional<Color> _screenClear;
 };
 
 } // namespace Vantel
