@@ -69,7 +69,7 @@ JsonFields::JsonFields(JsonStorage& storage, std::span<const Member> members, Me
 std::optional<JsonValue> JsonFields::Find(std::string_view key) const {
     const size_t position = Position(Probe(key));
     if (!position) return std::nullopt;
-    return ValueOf(_members[position - 1].Value);
+    return _storage->Value(_members[position - 1].Value);
 }
 
 void JsonFields::Set(std::string_view key, const JsonValue& value) {
@@ -89,11 +89,7 @@ JsonNode JsonFields::Probe(std::string_view key) {
 
 JsonFields::Field JsonFields::FieldAt(size_t index) const {
     const Member& member = _members[index];
-    return {std::string(member.Key.AsText()), ValueOf(member.Value)};
-}
-
-JsonValue JsonFields::ValueOf(const JsonNode& node) const {
-    return {node, node.IsHeld() ? _storage->shared_from_this() : nullptr};
+    return {std::string(member.Key.AsText()), _storage->Value(member.Value)};
 }
 
 size_t JsonFields::Position(const JsonNode& key) const {

@@ -86,7 +86,6 @@ private:
     /// A node for looking the text up, which may point into it.
     static JsonNode Probe(std::string_view key);
     Field FieldAt(size_t index) const;
-    JsonValue ValueOf(const JsonNode& node) const;
     /// The position of the key, plus one; else zero.
     size_t Position(const JsonNode& key) const;
     size_t Scan(const JsonNode& key) const;

@@ -17,8 +17,7 @@ const JsonList* JsonList::Of(JsonStorage& storage, std::span<const JsonNode> nod
 
 JsonValue JsonList::operator[](size_t index) const {
     if (index >= _size) throw std::out_of_range("Past the end of a JSON list");
-    const JsonNode& node = Nodes()[index];
-    return {node, node.IsHeld() ? _storage->shared_from_this() : nullptr};
+    return _storage->Value(Nodes()[index]);
 }
 
 } // namespace Pelmar::Common

@@ -13,6 +13,7 @@
 
 #include "core/json/JsonList.h"
 #include "core/json/JsonStorage.h"
+#include "core/json/PowersOfTen.h"
 #include "core/json/Utf16.h"
 
 namespace Pelmar::Common {
@@ -37,11 +38,7 @@ constexpr std::ptrdiff_t EscapeDigits = 4;
 constexpr size_t StorageBytesPerCharacter = 3;
 
 constexpr std::uint64_t LargestExactMantissa = std::uint64_t{1} << 53;
-/// Every power of ten up to here is a double exactly.
-constexpr int LargestExactPower = 22;
-constexpr std::array<double, LargestExactPower + 1> PowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int LargestExactPower = static_cast<int>(ExactPowersOfTen.size()) - 1;
 /// Fewer digits than this cannot overflow 64 bits.
 constexpr int SafeDigits = 19;
 
@@ -88,7 +85,7 @@ std::optional<double> CheckedQuotient(std::uint64_t whole, int power) {
     constexpr int LargestShift = 62;
 
     // Below 2^63, as it has fewer than 19 digits, so that it converts as a signed number, in one step.
-    const double quick = static_cast<double>(static_cast<std::int64_t>(whole)) / PowersOfTen[power];
+    const double quick = static_cast<double>(static_cast<std::int64_t>(whole)) / ExactPowersOfTen[power];
     const auto bits = std::bit_cast<std::uint64_t>(quick);
     const auto biased = static_cast<int>(bits >> MantissaBits);
     const int shift = Bias - biased;
@@ -377,7 +374,7 @@ JsonNode JsonReader::ParseArray() {
         return true;
     }
     double value = static_cast<double>(static_cast<std::int64_t>(mantissa));
-    value = power < 0 ? value / PowersOfTen[-power] : value * PowersOfTen[power];
+    value = power < 0 ? value / ExactPowersOfTen[-power] : value * ExactPowersOfTen[power];
     number = JsonNode::Double(negative ? -value : value);
     return true;
 }

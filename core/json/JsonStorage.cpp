@@ -53,6 +53,10 @@ JsonNode JsonStorage::Adopt(const JsonValue& value) {
     return node;
 }
 
+JsonValue JsonStorage::Value(const JsonNode& node) {
+    return {node, node.IsHeld() ? shared_from_this() : nullptr};
+}
+
 bool JsonStorage::IsHeldBy(const std::shared_ptr<const void>& owner) const {
     const std::weak_ptr<const JsonStorage> self = weak_from_this();
     return !owner.owner_before(self) && !self.owner_before(owner);

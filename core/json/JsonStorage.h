@@ -49,6 +49,8 @@ public:
     /// The node of the value, for a place in this document: a long string of elsewhere is copied here, and a list or
     /// object of another document keeps that document alive as long as this one.
     JsonNode Adopt(const JsonValue& value);
+    /// The value of a node that lies here, which keeps this storage alive where the node refers into it.
+    JsonValue Value(const JsonNode& node);
     /// Whether `owner` holds this storage.
     bool IsHeldBy(const std::shared_ptr<const void>& owner) const;
 

@@ -11,6 +11,7 @@
 
 #include "core/json/JsonFields.h"
 #include "core/json/JsonList.h"
+#include "core/json/PowersOfTen.h"
 #include "core/json/Utf16.h"
 
 namespace Pelmar::Common {
@@ -96,8 +97,6 @@ bool RoundQuickly(double value, Decimal& number) {
     constexpr int LowestExponent = -8;
     constexpr std::array<double, 24> Bounds{1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,
                                             1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    constexpr std::array<double, 23> Powers{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr double Error = 1.0 / 16;
     constexpr std::uint64_t Smallest = 100'000'000'000'000;
 
@@ -106,7 +105,7 @@ bool RoundQuickly(double value, Decimal& number) {
     if (above == Bounds.begin() || above == Bounds.end()) return false;
     // A bound that is itself rounded may put the exponent one off; the count of digits then shows it.
     const int exponent = static_cast<int>(above - Bounds.begin()) - 1 + LowestExponent;
-    const double scaled = magnitude * Powers[DoubleDigits - 1 - exponent];
+    const double scaled = magnitude * ExactPowersOfTen[DoubleDigits - 1 - exponent];
     if (std::abs(scaled - std::floor(scaled) - 0.5) <= Error) return false;
     const auto whole = static_cast<std::uint64_t>(std::floor(scaled + 0.5));
     if (whole < Smallest || whole >= 10 * Smallest) return false;
