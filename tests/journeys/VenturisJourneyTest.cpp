@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include <fmt/core.h>
@@ -52,19 +54,23 @@ protected:
         return extensions;
     }
 
+    /// The texts of a `screen` line.
+    static std::vector<std::string> TextsOf(const Data& line) {
+        std::vector<std::string> texts;
+        for (const Data& text : line.At("screen").At("texts").Items()) texts.push_back(text.AsText());
+        return texts;
+    }
+
     /// The texts on the screen after the commands and a second for fades.
     static std::vector<std::string> After(HostRun& run, const std::string& commands) {
         if (!run.Do(commands + "\nwait 1\nscreen")) {
             ADD_FAILURE() << run.Errors();
             return {};
         }
-        std::vector<std::string> texts;
-        const Data screen = run.Lines("screen").back().At("screen");
-        for (const Data& text : screen.At("texts").Items()) texts.push_back(text.AsText());
-        return texts;
+        return TextsOf(run.Lines("screen").back());
     }
 
-    /// Every text that the screen showed while the commands ran, and in the seconds after them.
+    /// Every text that the screen showed in the seconds after the commands, looked at four times a second.
     static std::set<std::string> Seen(HostRun& run, const std::string& commands, int seconds) {
         const size_t before = run.Lines("screen").size();
         std::string looks;
@@ -72,9 +78,8 @@ protected:
         if (!run.Do(commands + "\n" + looks)) ADD_FAILURE() << run.Errors();
         std::set<std::string> texts;
         const std::vector<Data> screens = run.Lines("screen");
-        for (size_t index = before; index < screens.size(); ++index) {
-            for (const Data& text : screens[index].At("screen").At("texts").Items()) texts.insert(text.AsText());
-        }
+        for (size_t index = before; index < screens.size(); ++index)
+            std::ranges::copy(TextsOf(screens[index]), std::inserter(texts, texts.end()));
         return texts;
     }
 
