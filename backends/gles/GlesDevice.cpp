@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "backends/gles/GlMesh.h"
@@ -18,6 +19,17 @@ namespace {
 
 /// GL_BGRA_EXT, the order in which some drivers keep their framebuffers.
 constexpr GLenum ReversedOrder = 0x80E1;
+
+/// After about a millisecond of sorting triangles into tiles, the rasteriser gets those to draw. Handing over a second
+/// time in the same target made the frame slower, not faster.
+constexpr std::size_t HandOverAfter = 8000;
+
+/// Mesa's rasteriser on the processor. A GPU is handed its work as it comes, and a tiling one would have to store its
+/// tiles and load them again after a flush.
+bool HoldsWorkUntilFlushed() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && std::string_view{renderer}.starts_with("llvmpipe");
+}
 
 void SetEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
@@ -76,6 +88,7 @@ GlesDevice::Objects& GlesDevice::Gl() {
     if (!_objects) {
         _surface.MakeCurrent();
         glDisable(GL_DITHER);
+        _handsOverEarly = HoldsWorkUntilFlushed();
         _objects = std::make_unique<Objects>();
     }
     return *_objects;
@@ -83,6 +96,7 @@ GlesDevice::Objects& GlesDevice::Gl() {
 
 void GlesDevice::SetTarget(const RenderTexture* target, const Rect& region) {
     Gl();
+    if (target != _target) _trianglesInTarget = 0;
     _target = target;
     _region = region;
 }
@@ -137,6 +151,13 @@ void GlesDevice::Draw(const DrawCall& call) {
     SetPipeline(call.program.Passes().at(call.pass), call);
     program.Use(call);
     Gl().meshes.Of(call.shape).Draw(call.shape, call.part);
+    HandOverEarly(call.shape.Parts().at(call.part).count / 3);
+}
+
+void GlesDevice::HandOverEarly(std::size_t triangles) {
+    if (!_handsOverEarly) return;
+    const std::size_t before = std::exchange(_trianglesInTarget, _trianglesInTarget + triangles);
+    if (before < HandOverAfter && _trianglesInTarget >= HandOverAfter) glFlush();
 }
 
 bool GlesDevice::Copy(const RenderTexture& source, const RenderTexture* destination) {

@@ -37,6 +37,7 @@ private:
     void BindTarget();
     void ClearScreen();
     void BindTextures(const DrawCall& call);
+    void HandOverEarly(std::size_t triangles);
 
     GlSurface& _surface;
     std::unique_ptr<Objects> _objects;
@@ -46,6 +47,10 @@ private:
     /// A clear of the whole screen waits for what is next done there. Left in place, it would be drawn on its own: the
     /// software rasteriser finishes whatever a target holds before it draws in another one.
     std::optional<Color> _screenClear;
+    /// The software rasteriser starts on a target only once it has been handed all of it, when drawing moves on; the
+    /// first part of a large picture is handed over early, so that it draws that while the rest is prepared.
+    bool _handsOverEarly = false;
+    std::size_t _trianglesInTarget = 0;
 };
 
 } // namespace Vantel
