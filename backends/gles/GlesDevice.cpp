@@ -214,6 +214,7 @@ Pixmap GlesDevice::Read(const RenderTexture* source) {
 }
 
 void GlesDevice::EndFrame() {
+    _trianglesInTarget = 0;
     if (!_objects) return;
     if (_screenClear) ClearScreen();
     if (std::exchange(_screenChanged, false)) _surface.Present();
