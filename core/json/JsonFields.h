@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "core/json/IndexIterator.h"
 #include "core/json/JsonValue.h"
 
 namespace Pelmar::Common {
@@ -47,27 +47,13 @@ public:
 
     size_t size() const { return _size; }
 
+private:
+    /// No check of the index: the walk below stays inside.
+    Field FieldAt(size_t index) const;
+
+public:
     /// Walks the fields that were there when the walk began, also while fields are added.
-    class Iterator {
-    public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = Field;
-        using difference_type = std::ptrdiff_t;
-
-        Iterator() = default;
-        Iterator(const JsonFields* fields, size_t index) : _fields(fields), _index(index) {}
-        Field operator*() const { return _fields->FieldAt(_index); }
-        Iterator& operator++() {
-            ++_index;
-            return *this;
-        }
-        Iterator operator++(int) { return {_fields, _index++}; }
-        bool operator==(const Iterator&) const = default;
-
-    private:
-        const JsonFields* _fields = nullptr;
-        size_t _index = 0;
-    };
+    using Iterator = IndexIterator<JsonFields, Field, &JsonFields::FieldAt>;
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, _size}; }
 
@@ -85,7 +71,6 @@ private:
 
     /// A node for looking the text up, which may point into it.
     static JsonNode Probe(std::string_view key);
-    Field FieldAt(size_t index) const;
     /// The position of the key, plus one; else zero.
     size_t Position(const JsonNode& key) const;
     size_t Scan(const JsonNode& key) const;

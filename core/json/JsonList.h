@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <iterator>
 #include <span>
 
+#include "core/json/IndexIterator.h"
 #include "core/json/JsonValue.h"
 
 namespace Pelmar::Common {
@@ -25,26 +25,10 @@ public:
     /// Throws `std::out_of_range` past the end.
     JsonValue operator[](size_t index) const;
 
-    class Iterator {
-    public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = JsonValue;
-        using difference_type = std::ptrdiff_t;
-
-        Iterator() = default;
-        Iterator(const JsonList* list, size_t index) : _list(list), _index(index) {}
-        JsonValue operator*() const { return (*_list)[_index]; }
-        Iterator& operator++() {
-            ++_index;
-            return *this;
-        }
-        Iterator operator++(int) { return {_list, _index++}; }
-        bool operator==(const Iterator&) const = default;
-
-    private:
-        const JsonList* _list = nullptr;
-        size_t _index = 0;
-    };
+    // The formatter would read the operator's brackets as a comparison.
+    // clang-format off
+    using Iterator = IndexIterator<JsonList, JsonValue, &JsonList::operator[]>;
+    // clang-format on
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, _size}; }
 
