@@ -1,6 +1,5 @@
 #include "backends/gles/GlProgram.h"
 
-#include <algorithm>
 #include <array>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -76,7 +75,8 @@ std::string FragmentShader(const Shader& shader, GlProgram::Variant variant) {
     std::string text = fmt::format("#version 300 es\n#define TEXTURED {:d}\n#define LAMPS {}\nprecision highp float;\n",
                                    variant.textured, variant.lamps);
     for (std::size_t i = 0; i < shader.Switches().size(); ++i) {
-        text += fmt::format("#define {}_ON {:d}\n", shader.Switches()[i], (variant.switches >> i & 1U) != 0);
+        const std::string& name = shader.Properties()[shader.Switches()[i]].name;
+        text += fmt::format("#define {}_ON {:d}\n", name, (variant.switches >> i & 1U) != 0);
     }
     for (const ShaderProperty& property : shader.Properties()) {
         const char* type = property.kind == PropertyKind::Float     ? "float"
@@ -117,10 +117,8 @@ Vec4 ValueOf(const DrawCall& call, const ShaderProperty& property) {
 GlProgram::Variant GlProgram::Variant::For(const DrawCall& call) {
     const bool usesLamps = call.program.Passes().at(call.pass).code.find("lampLight") != std::string::npos;
     unsigned switches = 0;
-    const auto& properties = call.program.Properties();
     for (std::size_t i = 0; i < call.program.Switches().size(); ++i) {
-        const ShaderProperty& property =
-            *std::ranges::find(properties, call.program.Switches()[i], &ShaderProperty::name);
+        const ShaderProperty& property = call.program.Properties()[call.program.Switches()[i]];
         const Vec4 value = ValueOf(call, property);
         if (property.kind == PropertyKind::Float ? value.x != 0 : value != Vec4{0}) switches |= 1U << i;
     }

@@ -22,7 +22,8 @@ public:
 
     const std::vector<ShaderPass>& Passes() const { return _source.passes; }
     const std::vector<ShaderProperty>& Properties() const { return _source.properties; }
-    const std::vector<std::string>& Switches() const { return _source.switches; }
+    /// The places in `Properties` of those that the code may leave out where they are 0.
+    const std::vector<std::size_t>& Switches() const { return _source.switches; }
     /// Null when it has none of that name.
     const ShaderProperty* FindProperty(std::string_view name) const;
 

@@ -91,9 +91,10 @@ private:
         if (property == _source.properties.end() || property->kind == PropertyKind::Texture) {
             Fail(fmt::format("[{}] is not a number, vector or colour declared above", name));
         }
-        if (std::ranges::count(_source.switches, name) > 0) Fail(fmt::format("[{}] is already a switch", name));
+        const auto place = static_cast<std::size_t>(property - _source.properties.begin());
+        if (std::ranges::count(_source.switches, place) > 0) Fail(fmt::format("[{}] is already a switch", name));
         if (_source.switches.size() == MaxSwitches) Fail("Too many switches");
-        _source.switches.push_back(name);
+        _source.switches.push_back(place);
     }
 
     void Declare(const ShaderProperty& property) {

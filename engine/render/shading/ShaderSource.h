@@ -47,9 +47,9 @@ struct ShaderSource {
     std::vector<ShaderProperty> properties;
     /// At least one.
     std::vector<ShaderPass> passes;
-    /// Properties, other than textures, that the code tests as `#if _Name_ON`: whether the material's value is not 0.
-    /// Each is compiled both ways, so that nothing is worked out only to be multiplied by 0.
-    std::vector<std::string> switches;
+    /// The places in `properties` of those, other than textures, that the code tests as `#if _Name_ON`: whether the
+    /// material's value is not 0. Each is compiled both ways, so that nothing is worked out only to be multiplied by 0.
+    std::vector<std::size_t> switches;
 
     /// Throws `ShaderError`. The GLSL itself is checked only by the device that compiles it.
     static ShaderSource Parse(std::string_view text);

@@ -330,9 +330,10 @@ TEST_F(GlesDeviceTest, EveryShippedShaderCompiles) {
         if (file.path().extension() != ".shader") continue;
         // With all its switches on, and with all off.
         Material material{MakeShared<Shader>(AsText(Files::Read(file)))};
-        for (const std::string& name : material.GetShader()->Switches()) material.SetVector(name, Vec4{1});
+        const Shader& shader = *material.GetShader();
+        for (const std::size_t place : shader.Switches()) material.SetVector(shader.Properties()[place].name, Vec4{1});
         Painter::Get().Blit(picture, {}, material);
-        for (const std::string& name : material.GetShader()->Switches()) material.SetVector(name, Vec4{0});
+        for (const std::size_t place : shader.Switches()) material.SetVector(shader.Properties()[place].name, Vec4{0});
         Painter::Get().Blit(picture, {}, material);
         ++shaders;
     }
