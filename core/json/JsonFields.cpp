@@ -67,24 +67,19 @@ JsonFields::JsonFields(JsonStorage& storage, std::span<const Member> members, Me
 }
 
 std::optional<JsonValue> JsonFields::Find(std::string_view key) const {
-    const size_t position = Position(Probe(key));
+    const size_t position = Position(JsonNode::Text(key));
     if (!position) return std::nullopt;
     return _storage->Value(_members[position - 1].Value);
 }
 
 void JsonFields::Set(std::string_view key, const JsonValue& value) {
-    const JsonNode probe = Probe(key);
+    const JsonNode probe = JsonNode::Text(key);
     if (const size_t position = Position(probe)) {
         _members[position - 1].Value = _storage->Adopt(value);
         return;
     }
     const JsonNode adopted = _storage->Adopt(value);
     Append({_storage->String(key), adopted});
-}
-
-JsonNode JsonFields::Probe(std::string_view key) {
-    return key.size() <= JsonNode::LongestShortString ? JsonNode::ShortString(key)
-                                                      : JsonNode::String(key.data(), key.size());
 }
 
 JsonFields::Field JsonFields::FieldAt(size_t index) const {

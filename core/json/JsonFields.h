@@ -41,7 +41,7 @@ public:
 
     /// Nothing when the key is missing.
     std::optional<JsonValue> Find(std::string_view key) const;
-    bool Contains(std::string_view key) const { return Position(Probe(key)) != 0; }
+    bool Contains(std::string_view key) const { return Position(JsonNode::Text(key)) != 0; }
     /// Replaces the value in place, or appends the field.
     void Set(std::string_view key, const JsonValue& value);
 
@@ -69,8 +69,6 @@ private:
         std::uint32_t Position = 0;
     };
 
-    /// A node for looking the text up, which may point into it.
-    static JsonNode Probe(std::string_view key);
     /// The position of the key, plus one; else zero.
     size_t Position(const JsonNode& key) const;
     size_t Scan(const JsonNode& key) const;

@@ -28,17 +28,16 @@ public:
     static JsonNode Integer(std::int64_t value) { return {Kind::Integer, static_cast<std::uint64_t>(value)}; }
     static JsonNode Double(double value) { return {Kind::Double, std::bit_cast<std::uint64_t>(value)}; }
     static JsonNode Float(float value) { return {Kind::Float, std::bit_cast<std::uint32_t>(value)}; }
-    /// Only for a text of at most `LongestShortString` bytes.
-    static JsonNode ShortString(std::string_view text) {
+    /// A short text is copied into the node; a longer one is only pointed at, and must outlive it.
+    static JsonNode Text(std::string_view text) {
+        if (text.size() > LongestShortString) {
+            JsonNode node(Kind::String, std::bit_cast<std::uint64_t>(text.data()));
+            node._head |= std::uint64_t{text.size()} << 8;
+            return node;
+        }
         JsonNode node(Kind::ShortString, 0);
         node._head |= text.size() << 8;
         std::memcpy(node.Bytes() + 2, text.data(), text.size());
-        return node;
-    }
-    /// Only for a longer text, whose bytes the document holds.
-    static JsonNode String(const char* text, size_t size) {
-        JsonNode node(Kind::String, std::bit_cast<std::uint64_t>(text));
-        node._head |= std::uint64_t{size} << 8;
         return node;
     }
     static JsonNode List(const JsonList* list) { return {Kind::List, std::bit_cast<std::uint64_t>(list)}; }

@@ -39,10 +39,10 @@ void* JsonStorage::AllocateInNewBlock(size_t bytes, size_t alignment) {
 }
 
 JsonNode JsonStorage::String(std::string_view text) {
-    if (text.size() <= JsonNode::LongestShortString) return JsonNode::ShortString(text);
+    if (text.size() <= JsonNode::LongestShortString) return JsonNode::Text(text);
     auto* bytes = static_cast<char*>(Allocate(text.size(), 1));
     std::memcpy(bytes, text.data(), text.size());
-    return JsonNode::String(bytes, text.size());
+    return JsonNode::Text({bytes, text.size()});
 }
 
 JsonNode JsonStorage::Adopt(const JsonValue& value) {

@@ -78,11 +78,11 @@ Whole WholeOf(const JsonValue& value) {
 
 JsonValue::JsonValue(std::string value) {
     if (value.size() <= JsonNode::LongestShortString) {
-        _node = JsonNode::ShortString(value);
+        _node = JsonNode::Text(value);
         return;
     }
     auto text = std::make_shared<const std::string>(std::move(value));
-    _node = JsonNode::String(text->data(), text->size());
+    _node = JsonNode::Text(*text);
     _owner = std::move(text);
 }
 

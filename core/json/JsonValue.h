@@ -48,7 +48,7 @@ public:
     JsonValue(bool value) : _node(JsonNode::Boolean(value)) {}
     JsonValue(float value) : _node(JsonNode::Float(value)) {}
     JsonValue(double value) : _node(JsonNode::Double(value)) {}
-    JsonValue(char value) : _node(JsonNode::ShortString({&value, 1})) {}
+    JsonValue(char value) : _node(JsonNode::Text({&value, 1})) {}
     JsonValue(const char* value) : JsonValue(std::string(value)) {}
     JsonValue(std::string value);
     /// Copies the elements into a list of its own.
