@@ -331,10 +331,12 @@ TEST_F(GlesDeviceTest, EveryShippedShaderCompiles) {
         // With all its switches on, and with all off.
         Material material{MakeShared<Shader>(AsText(Files::Read(file)))};
         const Shader& shader = *material.GetShader();
-        for (const std::size_t place : shader.Switches()) material.SetVector(shader.Properties()[place].name, Vec4{1});
-        Painter::Get().Blit(picture, {}, material);
-        for (const std::size_t place : shader.Switches()) material.SetVector(shader.Properties()[place].name, Vec4{0});
-        Painter::Get().Blit(picture, {}, material);
+        for (const float value : {1.0f, 0.0f}) {
+            for (const std::size_t place : shader.Switches()) {
+                material.SetVector(shader.Properties()[place].name, Vec4{value});
+            }
+            Painter::Get().Blit(picture, {}, material);
+        }
         ++shaders;
     }
     EXPECT_GT(shaders, 0);
