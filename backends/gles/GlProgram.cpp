@@ -115,7 +115,7 @@ Vec4 ValueOf(const DrawCall& call, const ShaderProperty& property) {
 } // namespace
 
 GlProgram::Variant GlProgram::Variant::For(const DrawCall& call) {
-    const bool usesLamps = call.program.Passes().at(call.pass).code.find("lampLight") != std::string::npos;
+    const bool usesLamps = call.program.Passes().at(call.pass).usesLamps;
     unsigned switches = 0;
     for (std::size_t i = 0; i < call.program.Switches().size(); ++i) {
         const ShaderProperty& property = call.program.Properties()[call.program.Switches()[i]];

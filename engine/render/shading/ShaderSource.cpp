@@ -113,8 +113,10 @@ private:
         _source.passes.push_back({.code = std::string(_line - 1, '\n')});
     }
 
-    void EndPass() const {
-        if (_source.passes.back().code.find("shade(") == std::string::npos) Fail("The pass defines no shade()");
+    void EndPass() {
+        ShaderPass& pass = _source.passes.back();
+        if (pass.code.find("shade(") == std::string::npos) Fail("The pass defines no shade()");
+        pass.usesLamps = pass.code.find("lampLight") != std::string::npos;
     }
 
     ShaderSource _source;

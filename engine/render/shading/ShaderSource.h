@@ -27,6 +27,8 @@ struct ShaderPass {
     CullMode cull = CullMode::Back;
     /// GLSL ES 3.00 that defines `vec4 shade()`, on the lines that it had in the shader's text.
     std::string code;
+    /// Whether the code calls `lampLight`: only then are the lamps worth sending.
+    bool usesLamps = false;
 };
 
 /// A shader's text is malformed.
