@@ -24,6 +24,25 @@ constexpr GLenum ReversedOrder = 0x80E1;
 /// time in the same target made the frame slower, not faster.
 constexpr std::size_t HandOverAfter = 8000;
 
+/// Passes once the rasteriser has drawn all that it was given before it was set.
+class Fence {
+public:
+    Fence() = default;
+    Fence(const Fence&) = delete;
+    Fence& operator=(const Fence&) = delete;
+    ~Fence() { glDeleteSync(_sync); }
+
+    void Set() {
+        glDeleteSync(_sync);
+        _sync = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+    /// Without waiting, and without handing over anything.
+    bool Passed() const { return !_sync || glClientWaitSync(_sync, 0, 0) != GL_TIMEOUT_EXPIRED; }
+
+private:
+    GLsync _sync = nullptr;
+};
+
 /// Mesa's rasteriser on the processor. A GPU is handed its work as it comes, and a tiling one would have to store its
 /// tiles and load them again after a flush.
 bool HoldsWorkUntilFlushed() {
@@ -41,9 +60,11 @@ void SetPipeline(const ShaderPass& pass, const DrawCall& call) {
     if (pass.blend == BlendMode::Add) glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
     if (pass.blend == BlendMode::Alpha) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    SetEnabled(GL_DEPTH_TEST, call.view.useDepth && pass.depth != DepthMode::Off);
+    const bool behind = call.view.useDepth && call.view.behindAll;
+    SetEnabled(GL_DEPTH_TEST, behind || (call.view.useDepth && pass.depth != DepthMode::Off));
     glDepthFunc(GL_LEQUAL);
-    glDepthMask(pass.depth == DepthMode::Write);
+    glDepthMask(pass.depth == DepthMode::Write && !behind);
+    glDepthRangef(behind ? 1 : 0, 1);
 
     SetEnabled(GL_CULL_FACE, pass.cull != CullMode::None);
     glCullFace(pass.cull == CullMode::Front ? GL_FRONT : GL_BACK);
@@ -78,6 +99,8 @@ struct GlesDevice::Objects {
     Copies<GlTexture> textures;
     Copies<std::map<GlProgram::Variant, GlProgram>> programs;
     Texture white{1, 1, {255, 255, 255, 255}};
+    /// Set as drawing moves to another target, which hands over all that came before.
+    Fence before;
 };
 
 GlesDevice::GlesDevice(GlSurface& surface) : _surface(surface) {}
@@ -96,12 +119,12 @@ GlesDevice::Objects& GlesDevice::Gl() {
 
 void GlesDevice::SetTarget(const RenderTexture* target, const Rect& region) {
     Gl();
-    if (target != _target) _trianglesInTarget = 0;
     _target = target;
     _region = region;
 }
 
 void GlesDevice::BindTarget() {
+    MoveTo(_target);
     if (_target) {
         Gl().textures.Of(*_target).BindForDrawing(*_target);
     } else {
@@ -154,10 +177,22 @@ void GlesDevice::Draw(const DrawCall& call) {
     HandOverEarly(call.shape.Parts().at(call.part).count / 3);
 }
 
+void GlesDevice::MoveTo(const RenderTexture* target) {
+    if (!_handsOverEarly || (_drawingInto && *_drawingInto == target)) return;
+    _drawingInto = target;
+    Gl().before.Set();
+    _trianglesInTarget = 0;
+    _handedOver = false;
+}
+
 void GlesDevice::HandOverEarly(std::size_t triangles) {
-    if (!_handsOverEarly) return;
-    const std::size_t before = std::exchange(_trianglesInTarget, _trianglesInTarget + triangles);
-    if (before < HandOverAfter && _trianglesInTarget >= HandOverAfter) glFlush();
+    if (!_handsOverEarly || _handedOver) return;
+    _trianglesInTarget += triangles;
+    // Handing over while the rasteriser still draws what came before would wait for it, as for a picture that a draw
+    // here reads. It is tried again after the next draw.
+    if (_trianglesInTarget < HandOverAfter || !Gl().before.Passed()) return;
+    glFlush();
+    _handedOver = true;
 }
 
 bool GlesDevice::Copy(const RenderTexture& source, const RenderTexture* destination) {
@@ -168,6 +203,7 @@ bool GlesDevice::Copy(const RenderTexture& source, const RenderTexture* destinat
     if (!destination && source.Options().multisampled) return false;
 
     const GLuint from = Gl().textures.Of(source).LatestPixels(source);
+    MoveTo(destination);
     if (destination) {
         Gl().textures.Of(*destination).BindForDrawing(*destination);
     } else {
@@ -214,7 +250,7 @@ Pixmap GlesDevice::Read(const RenderTexture* source) {
 }
 
 void GlesDevice::EndFrame() {
-    _trianglesInTarget = 0;
+    _drawingInto.reset();
     if (!_objects) return;
     if (_screenClear) ClearScreen();
     if (std::exchange(_screenChanged, false)) _surface.Present();

@@ -37,6 +37,8 @@ private:
     void BindTarget();
     void ClearScreen();
     void BindTextures(const DrawCall& call);
+    /// Notes that drawing moves to another target, which hands the last one over to the rasteriser.
+    void MoveTo(const RenderTexture* target);
     void HandOverEarly(std::size_t triangles);
 
     GlSurface& _surface;
@@ -48,9 +50,12 @@ private:
     /// software rasteriser finishes whatever a target holds before it draws in another one.
     std::optional<Color> _screenClear;
     /// The software rasteriser starts on a target only once it has been handed all of it, when drawing moves on; the
-    /// first part of a large picture is handed over early, so that it draws that while the rest is prepared.
+    /// first part of a large picture is handed over early, as soon as the rasteriser is free, so that it draws that
+    /// while the rest is prepared.
     bool _handsOverEarly = false;
+    std::optional<const RenderTexture*> _drawingInto;
     std::size_t _trianglesInTarget = 0;
+    bool _handedOver = false;
 };
 
 } // namespace Vantel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
@@ -129,18 +130,20 @@ void Painter::Fill(const Material& material, const Texture* texture, const Rect&
     Submit({*_quad, 0, *material.GetShader(), 0, material, texture, placement, Color::White, Flat()}, pass);
 }
 
-void Painter::DrawSky(const Camera& camera) {
+void Painter::DrawSky(const Camera& camera, bool behindAll) {
     const float distance = (camera.NearClip() + camera.FarClip()) / 2;
     const Vec3 corner = camera.ViewportToWorld({0, 0, distance});
     const Vec3 across = camera.ViewportToWorld({1, 0, distance}) - corner;
     const Vec3 up = camera.ViewportToWorld({0, 1, distance}) - corner;
     const Mat4 placement{Vec4{across, 0}, Vec4{up, 0}, Vec4{Normalized(glm::cross(across, up)), 0}, Vec4{corner, 1}};
-    _view.useDepth = false;
+    _view.useDepth = behindAll;
+    _view.behindAll = behindAll;
     DrawMesh(*_quad, placement, *camera.Sky());
     _view.useDepth = true;
+    _view.behindAll = false;
 }
 
-void Painter::Draw(DrawList& list, const Shared<Shader>& replacement) {
+void Painter::Draw(DrawList& list, const Shared<Shader>& replacement, const Camera* skyBehind) {
     std::vector<std::tuple<bool, int, float, std::size_t>> sequence;
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         DrawItem& item = list.items[i];
@@ -153,6 +156,8 @@ void Painter::Draw(DrawList& list, const Shared<Shader>& replacement) {
     std::ranges::sort(sequence);
 
     for (const auto& place : sequence) {
+        const bool solid = !std::get<bool>(place);
+        if (!solid && skyBehind) DrawSky(*std::exchange(skyBehind, nullptr), true);
         const DrawItem& item = list.items[std::get<std::size_t>(place)];
         const Shader& shader = replacement ? *replacement : *item.material->GetShader();
         const Texture* texture = item.texture ? item.texture.Get() : item.material->MainTexture().Get();
@@ -161,6 +166,7 @@ void Painter::Draw(DrawList& list, const Shared<Shader>& replacement) {
         Submit({*item.mesh, item.part, shader, 0, *item.material, texture, item.localToWorld, item.tint, view},
                AllPasses);
     }
+    if (skyBehind) DrawSky(*skyBehind, true);
 }
 
 void Painter::Submit(DrawCall call, int pass) {

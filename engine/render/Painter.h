@@ -65,9 +65,11 @@ private:
     /// Directed at the current target; null while nothing is to be drawn.
     RenderDevice* Device() const;
     bool IsDrawing() const;
-    void Draw(DrawList& list, const Shared<Shader>& replacement);
-    /// Covers the view with a quad that stands in the world, so that a shader can tell each pixel's direction.
-    void DrawSky(const Camera& camera);
+    /// Draws the camera's sky, where one is given, after the solids and behind them.
+    void Draw(DrawList& list, const Shared<Shader>& replacement, const Camera* skyBehind = nullptr);
+    /// Covers the view with a quad that stands in the world, so that a shader can tell each pixel's direction. Behind
+    /// all, it shows only where nothing was drawn yet.
+    void DrawSky(const Camera& camera, bool behindAll = false);
     void Fill(const Material& material, const Texture* texture, const Rect& area, int pass);
     void Submit(DrawCall call, int pass);
 

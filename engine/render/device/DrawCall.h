@@ -37,6 +37,8 @@ struct Viewpoint {
     Lighting lights;
     /// Without it, things cover each other in the order of drawing, whatever their shaders say.
     bool useDepth = false;
+    /// Lies at the far plane, behind all that is drawn already, and leaves the depth as it is.
+    bool behindAll = false;
 };
 
 /// One part of a mesh, drawn with one pass of a shader. The indices are valid; nothing here outlives the call.

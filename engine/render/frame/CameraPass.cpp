@@ -72,8 +72,12 @@ void CameraPass::DrawScene() {
     if (!_painter.IsDrawing()) return;
 
     _painter._view.lights = _system.LightsFor(_list.layers, eye);
-    if (_camera.GetClearMode() == ClearMode::Sky && _camera.Sky()) _painter.DrawSky(_camera);
-    _painter.Draw(_list, _camera.ReplacementShader());
+    const Material* sky = _camera.GetClearMode() == ClearMode::Sky ? _camera.Sky().Get() : nullptr;
+    // A sky that shows a picture drawn in this frame, such as an AR camera's, comes after the solids, behind them:
+    // that picture may still be in the making, and they need not wait for it.
+    const bool skyBehind = sky && dynamic_cast<const RenderTexture*>(sky->MainTexture().Get());
+    if (sky && !skyBehind) _painter.DrawSky(_camera);
+    _painter.Draw(_list, _camera.ReplacementShader(), skyBehind ? &_camera : nullptr);
 }
 
 void CameraPass::Deliver(Shared<RenderTexture> picture) {

@@ -77,6 +77,24 @@ TEST_F(GlesDeviceTest, ATargetTextureIsCurrentThoughNoFrameWasDrawn) {
     EXPECT_THAT(Shoot().At(32, 32), IsRgb(0, 0, 255));
 }
 
+TEST_F(GlesDeviceTest, ASkyThatShowsAnotherCamerasPictureLiesBehindTheSolidsAndUnderTheGlass) {
+    const Handle<Camera> earlier = AddCamera("depth: -1, background: '#FF0000'");
+    earlier->SetCullingMask({0});
+    earlier->SetTargetTexture(MakeShared<RenderTexture>(8, 8));
+    const auto sky = MakeShared<Material>(Shader::Find("Engine/Copy"));
+    sky->SetMainTexture(earlier->TargetTexture());
+    AddCamera("clearMode: Sky")->SetSky(sky);
+    AddSquare("Solid", "#00FF00", "position: [-0.5, 0, 900], scale: [1, 2, 1]");
+    AddSquare("Glass", "#0000FF80", "position: [0, 0, 2], scale: [1, 0.5, 1]");
+    for (int frame = 0; frame < 2; ++frame) {
+        const Pixmap shot = Shoot();
+        EXPECT_THAT(shot.At(8, 8), IsRgb(0, 255, 0));
+        EXPECT_THAT(shot.At(56, 8), IsRgb(255, 0, 0));
+        EXPECT_THAT(shot.At(24, 32), IsRgb(0, 127, 128));
+        EXPECT_THAT(shot.At(40, 32), IsRgb(127, 0, 128));
+    }
+}
+
 TEST_F(GlesDeviceTest, BlitsKeepThePictureUprightAndFollowItsChanges) {
     const auto texture = MakeShared<Texture>(2, 2);
     const auto target = MakeShared<RenderTexture>(2, 2);
