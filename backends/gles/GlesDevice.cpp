@@ -216,6 +216,11 @@ bool GlesDevice::Copy(const RenderTexture& source, const RenderTexture* destinat
     return true;
 }
 
+bool GlesDevice::CopyOntoBlankScreen(const RenderTexture& source) {
+    const bool black = _screenClear && _screenClear->r == 0 && _screenClear->g == 0 && _screenClear->b == 0;
+    return black && Copy(source, nullptr);
+}
+
 void GlesDevice::BindTextures(const DrawCall& call) {
     GLenum unit = GL_TEXTURE0;
     for (const ShaderProperty& property : call.program.Properties()) {

@@ -26,6 +26,7 @@ public:
     void Clear(std::optional<Color> color) override;
     void Draw(const DrawCall& call) override;
     bool Copy(const RenderTexture& source, const RenderTexture* destination) override;
+    bool CopyOntoBlankScreen(const RenderTexture& source) override;
 
     Pixmap Read(const RenderTexture* source) override;
     void EndFrame() override;

@@ -5,6 +5,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasBatches.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -13,6 +14,34 @@
 #include "engine/render/shading/EngineShaders.h"
 
 namespace Vantel {
+namespace {
+
+/// Upright, drawn with a plain material of its own, and over all of the screen to within `slack` pixels.
+bool LiesOverScreen(const CanvasItem& item, float scale, float slack) {
+    // Turned, the box around it would be larger than it is.
+    const bool upright = item.toCanvas[0].y == 0 && item.toCanvas[1].x == 0;
+    const Shared<Material> material = item.graphic->MaterialForDrawing();
+    if (!upright || material != item.graphic->GetMaterial() || material->GetShader() != EngineShader("UI/Default")) {
+        return false;
+    }
+    const Rect bounds = item.Bounds();
+    return glm::all(glm::lessThanEqual(bounds.Min() * scale, Vec2{slack})) &&
+           glm::all(glm::greaterThanEqual(bounds.Max() * scale, Screen::Size() - slack));
+}
+
+/// A raw image that shows all of its texture on all of the screen, the right way up and untinted.
+bool FillsScreen(const CanvasItem& item, float scale) {
+    const auto* image = dynamic_cast<const RawImage*>(item.graphic.Get());
+    const Rect bounds = item.Bounds();
+    constexpr float Slack = 1e-3f;
+    return image && image->GetTexture() && image->UvRect() == Rect{0, 0, 1, 1} && item.toCanvas[0].x > 0 &&
+           item.toCanvas[1].y > 0 && item.state.tint == Color::White && image->GetColor() == Color::White &&
+           image->GetMaterial()->GetColor() == Color::White && LiesOverScreen(item, scale, Slack) &&
+           glm::all(glm::greaterThanEqual(bounds.Min() * scale, Vec2{-Slack})) &&
+           glm::all(glm::lessThanEqual(bounds.Max() * scale, Screen::Size() + Slack));
+}
+
+} // namespace
 
 void CanvasDrawing::Collect(DrawList& list) {
     const std::optional<Mat4> placement = PlacementIn(list);
@@ -24,6 +53,10 @@ void CanvasDrawing::Collect(DrawList& list) {
         batch.order = _canvas.Order();
         batch.center = center;
         list.Add(std::move(batch));
+    }
+    if (_firstBatchAlone && list.IsOverlay()) {
+        list.items[list.items.size() - _batches.size()].fillsScreen =
+            FillsScreen(_canvas.Tree().Items().front(), _canvas.ScaleFactor());
     }
 }
 
@@ -44,21 +77,10 @@ std::optional<Mat4> CanvasDrawing::PlacementIn(const DrawList& view) const {
 
 bool CanvasDrawing::HidesScreen() {
     if (!_canvas.IsOverlay()) return false;
-    const float scale = _canvas.ScaleFactor();
-    const Shared<Shader> plain = EngineShader("UI/Default");
     return std::ranges::any_of(_canvas.Tree().Items(), [&](const CanvasItem& item) {
-        Graphic& graphic = *item.graphic;
-        // Turned, the box around it would be larger than it is.
-        const bool upright = item.toCanvas[0].y == 0 && item.toCanvas[1].x == 0;
-        if (!upright || item.state.tint.a < 1 || !graphic.IsOpaque()) return false;
-        const Shared<Material> material = graphic.MaterialForDrawing();
-        if (material != graphic.GetMaterial() || material->GetShader() != plain || material->GetColor().a < 1) {
-            return false;
-        }
         // A quarter of a pixel short of the edge still covers the middle of every pixel.
-        const Rect bounds = item.Bounds();
-        return glm::all(glm::lessThanEqual(bounds.Min() * scale, Vec2{0.25f})) &&
-               glm::all(glm::greaterThanEqual(bounds.Max() * scale, Screen::Size() - 0.25f));
+        return item.state.tint.a >= 1 && item.graphic->IsOpaque() && item.graphic->GetMaterial()->GetColor().a >= 1 &&
+               LiesOverScreen(item, _canvas.ScaleFactor(), 0.25f);
     });
 }
 
@@ -66,6 +88,7 @@ void CanvasDrawing::Refresh() {
     const CanvasTree& tree = _canvas.Tree();
     if (std::exchange(_treeVersion, tree.Version()) == tree.Version()) return;
     std::vector<CanvasBatch> batches = MakeBatches(tree.Items());
+    _firstBatchAlone = !batches.empty() && batches.front().covered.size() == 1;
     _batches.resize(batches.size());
     for (std::size_t i = 0; i < batches.size(); ++i) {
         DrawItem& item = _batches[i];

@@ -22,6 +22,8 @@ private:
     Canvas& _canvas;
     std::vector<DrawItem> _batches;
     std::uint64_t _treeVersion = 0;
+    /// Whether the first batch holds the first graphic alone.
+    bool _firstBatchAlone = false;
 };
 
 } // namespace Vantel

@@ -26,6 +26,8 @@ struct DrawItem {
     Color tint = Color::White;
     std::size_t part = 0;
     Vec3 center{}; ///< The local point whose distance counts.
+    /// Lays its texture over the whole screen, pixel for pixel and untinted, so that onto black it may be copied.
+    bool fillsScreen = false;
 };
 
 /// What one view is to draw.

@@ -161,12 +161,20 @@ void Painter::Draw(DrawList& list, const Shared<Shader>& replacement, const Came
         const DrawItem& item = list.items[std::get<std::size_t>(place)];
         const Shader& shader = replacement ? *replacement : *item.material->GetShader();
         const Texture* texture = item.texture ? item.texture.Get() : item.material->MainTexture().Get();
+        if (list.IsOverlay() && CopiedOntoBlankScreen(item, texture)) continue;
         Viewpoint view = _view;
         if (view.lights.lampCount > 0) view.lights = LampsReaching(view.lights, item);
         Submit({*item.mesh, item.part, shader, 0, *item.material, texture, item.localToWorld, item.tint, view},
                AllPasses);
     }
     if (skyBehind) DrawSky(*skyBehind, true);
+}
+
+bool Painter::CopiedOntoBlankScreen(const DrawItem& item, const Texture* texture) {
+    const auto* picture = dynamic_cast<const RenderTexture*>(texture);
+    RenderDevice* device = Device();
+    return item.fillsScreen && item.tint == Color::White && picture && device && !_target && _region == Whole &&
+           device->CopyOntoBlankScreen(*picture);
 }
 
 void Painter::Submit(DrawCall call, int pass) {

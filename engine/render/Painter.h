@@ -70,6 +70,8 @@ private:
     /// Covers the view with a quad that stands in the world, so that a shader can tell each pixel's direction. Behind
     /// all, it shows only where nothing was drawn yet.
     void DrawSky(const Camera& camera, bool behindAll = false);
+    /// Copying a picture onto a blank screen is many times faster than drawing it there.
+    bool CopiedOntoBlankScreen(const DrawItem& item, const Texture* texture);
     void Fill(const Material& material, const Texture* texture, const Rect& area, int pass);
     void Submit(DrawCall call, int pass);
 

@@ -33,6 +33,10 @@ public:
     /// Replaces the pixels of `destination`, all of them, with those of `source`, if the device can do that without
     /// drawing: both of one size, and the target neither multisampled nor `source` itself. Otherwise it does nothing.
     virtual bool Copy(const RenderTexture& source, const RenderTexture* destination) = 0;
+    /// Copies `source` onto the screen, if that gives what drawing it there untinted would, which it does while the
+    /// screen holds nothing but a clear to black: premultiplied colours laid over black stay as they are, and the
+    /// screen's alpha is never shown. Otherwise it does nothing.
+    virtual bool CopyOntoBlankScreen(const RenderTexture& source) = 0;
 
     /// The pixels as they would look over black.
     virtual Pixmap Read(const RenderTexture* source) = 0;

@@ -1,3 +1,4 @@
+#include "engine/canvas/RawImage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Drawable.h"
@@ -92,6 +93,37 @@ TEST_F(GlesDeviceTest, ASkyThatShowsAnotherCamerasPictureLiesBehindTheSolidsAndU
         EXPECT_THAT(shot.At(56, 8), IsRgb(255, 0, 0));
         EXPECT_THAT(shot.At(24, 32), IsRgb(0, 127, 128));
         EXPECT_THAT(shot.At(40, 32), IsRgb(127, 0, 128));
+    }
+}
+
+TEST_F(GlesDeviceTest, APictureThatFillsTheScreenLooksAsDrawnOverWhateverLiesUnder) {
+    struct Case {
+        const char* image;
+        const char* screen; ///< The background of a camera of the screen, if any.
+        Color32 left, right;
+    };
+    const Case cases[] = {
+        {"{}", nullptr, {255, 0, 0}, {0, 0, 0}},
+        {"{color: ['#FFFFFF', 0.5]}", nullptr, {128, 0, 0}, {0, 0, 0}},
+        {"{uvRect: [0, 0, 0.5, 1]}", nullptr, {255, 0, 0}, {255, 0, 0}},
+        {"{}", "'#0000FF'", {255, 0, 0}, {0, 0, 255}},
+    };
+    // Red on the left, and nothing on the right.
+    const Handle<Camera> painter = AddCamera("depth: -1, background: [0, 0, 0, 0], cullingMask: Game");
+    painter->SetTargetTexture(RenderTexture::OfScreenSize());
+    AddSquare("Solid", "#FF0000", "position: [-0.5, 0, 1], scale: [1, 2, 1]")->SetLayer(Layer::Game);
+    for (const auto& [image, screen, left, right] : cases) {
+        const Handle<Camera> camera = screen ? AddCamera(fmt::format("background: {}", screen)) : nullptr;
+        if (camera) camera->SetCullingMask({0});
+        const Handle<SceneObject> canvas = Make(fmt::format(
+            "{{RectTransform: , Canvas: , children: [{{RectTransform: {{anchor: Stretch}}, RawImage: {}}}]}}", image));
+        Find<RawImage>()->SetTexture(painter->TargetTexture());
+        const Pixmap shot = Shoot();
+        EXPECT_THAT(shot.At(16, 32), IsRgb(left.r, left.g, left.b)) << image;
+        EXPECT_THAT(shot.At(48, 32), IsRgb(right.r, right.g, right.b)) << image;
+        canvas->Destroy();
+        if (camera) camera->Object().Destroy();
+        Step();
     }
 }
 
