@@ -233,7 +233,7 @@ void GlesDevice::BindTextures(const DrawCall& call) {
     }
 }
 
-Pixmap GlesDevice::Read(const RenderTexture* source) {
+Pixmap GlesDevice::Read(const RenderTexture* source, std::vector<Color32> storage) {
     Objects& objects = Gl();
     if (source) {
         objects.textures.Of(*source).BindForReading(*source);
@@ -242,7 +242,8 @@ Pixmap GlesDevice::Read(const RenderTexture* source) {
     }
     const glm::ivec2 size = source ? source->StoredSize() : Resolution();
     Pixmap::CheckSize(size.x, size.y);
-    std::vector<Color32> pixels(static_cast<std::size_t>(size.x) * size.y);
+    std::vector<Color32> pixels = std::move(storage);
+    pixels.resize(static_cast<std::size_t>(size.x) * size.y);
     // Read in the order that the framebuffer keeps, which may be many times faster; the swap costs nothing here.
     GLint format = 0;
     GLint type = 0;

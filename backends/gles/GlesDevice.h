@@ -28,7 +28,7 @@ public:
     bool Copy(const RenderTexture& source, const RenderTexture* destination) override;
     bool CopyOntoBlankScreen(const RenderTexture& source) override;
 
-    Pixmap Read(const RenderTexture* source) override;
+    Pixmap Read(const RenderTexture* source, std::vector<Color32> storage) override;
     void EndFrame() override;
 
 private:

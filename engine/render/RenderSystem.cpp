@@ -22,8 +22,9 @@ namespace {
 /// How many frames a scratch texture is kept after its last use.
 constexpr std::uint64_t ScratchLifetime = 120;
 
-Pixmap ReadScreen(RenderDevice* device) {
-    return device ? device->Read(nullptr) : Pixmap(Screen::Width(), Screen::Height(), Color32::From(Color::Black));
+Pixmap ReadScreen(RenderDevice* device, std::vector<Color32> storage) {
+    if (!device) return {Screen::Width(), Screen::Height(), Color32::From(Color::Black)};
+    return device->Read(nullptr, std::move(storage));
 }
 
 } // namespace
@@ -66,7 +67,16 @@ void RenderSystem::Run(Phase phase) {
         return kept.lastUsed + (kept.texture->Options().exact ? 1 : ScratchLifetime) < _frameNumber;
     });
 
-    for (const auto& capture : captures) Contain([&] { capture(ReadScreen(device)); });
+    if (captures.empty()) {
+        _screenStorage = {};
+    } else {
+        // Frames read one after another, as the host reads those that it times, share the memory of their pixels.
+        Contain([&] {
+            Pixmap screen = ReadScreen(device, std::move(_screenStorage));
+            for (const auto& capture : captures) Contain([&] { capture(screen); });
+            _screenStorage = std::move(screen).TakePixels();
+        });
+    }
     if (device) device->EndFrame();
 }
 

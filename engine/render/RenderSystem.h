@@ -75,6 +75,8 @@ private:
     std::vector<Handle<Camera>> _cameras;
     std::vector<Light*> _lights;
     std::vector<std::function<void(const Pixmap&)>> _captures;
+    /// The memory of the last frame's screen, while frames are read one after another.
+    std::vector<Color32> _screenStorage;
     std::vector<PooledTexture> _scratch;
     std::vector<std::pair<std::string, Shared<Material>>> _defaultMaterials;
     std::uint64_t _frameNumber = 0;

@@ -42,7 +42,7 @@ glm::ivec2 RenderTexture::StoredSize() const {
 const Pixmap& RenderTexture::Pixels() const {
     if (RenderDevice* device = Engine::Backend<RenderDevice>()) {
         RenderSystem::Get().CatchUp();
-        _pixels = Stretched(device->Read(this), Width(), Height());
+        _pixels = Stretched(device->Read(this, {}), Width(), Height());
     } else {
         _pixels = Pixmap(Width(), Height(), Color32::From(Color::Black));
     }

@@ -38,8 +38,9 @@ public:
     /// screen's alpha is never shown. Otherwise it does nothing.
     virtual bool CopyOntoBlankScreen(const RenderTexture& source) = 0;
 
-    /// The pixels as they would look over black.
-    virtual Pixmap Read(const RenderTexture* source) = 0;
+    /// The pixels as they would look over black, in `storage` where that is large enough: a picture read every frame
+    /// then needs no fresh memory, which the system would have to map and fill anew.
+    virtual Pixmap Read(const RenderTexture* source, std::vector<Color32> storage) = 0;
     /// Called after every frame, drawn or not. Shows what was drawn, and frees the copies of resources that are gone.
     virtual void EndFrame() = 0;
 };

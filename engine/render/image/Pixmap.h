@@ -30,6 +30,11 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     const std::vector<Color32>& Pixels() const { return _pixels; }
+    /// Hands over the memory of the pixels, for another picture to use; this one is left without any.
+    std::vector<Color32> TakePixels() && {
+        _width = _height = 0;
+        return std::move(_pixels);
+    }
 
     /// Throws for a place outside the picture. The pixels of one row are contiguous.
     Color32& At(int x, int y) { return _pixels[IndexOf(x, y)]; }

@@ -399,7 +399,7 @@ TEST(HeadlessSurfaceTest, TheDriversThreadsEndWithTheLastSurface) {
     const auto fill = [](GlesDevice& device, Color color) {
         device.SetTarget(nullptr, {0, 0, 1, 1});
         device.Clear(color);
-        return device.Read(nullptr).At(2, 2);
+        return device.Read(nullptr, {}).At(2, 2);
     };
     const auto before = threads();
     for (int round = 0; round < 2; ++round) {
