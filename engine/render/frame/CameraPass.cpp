@@ -74,8 +74,9 @@ void CameraPass::DrawScene() {
     _painter._view.lights = _system.LightsFor(_list.layers, eye);
     const Material* sky = _camera.GetClearMode() == ClearMode::Sky ? _camera.Sky().Get() : nullptr;
     // A sky that shows a picture drawn in this frame, such as an AR camera's, comes after the solids, behind them:
-    // that picture may still be in the making, and they need not wait for it.
-    const bool skyBehind = sky && dynamic_cast<const RenderTexture*>(sky->MainTexture().Get());
+    // that picture may still be in the making, and they need not wait for it. Behind needs a depth to go by.
+    const bool depth = !_painter._target || _painter._target->Options().depth;
+    const bool skyBehind = sky && depth && dynamic_cast<const RenderTexture*>(sky->MainTexture().Get());
     if (sky && !skyBehind) _painter.DrawSky(_camera);
     _painter.Draw(_list, _camera.ReplacementShader(), skyBehind ? &_camera : nullptr);
 }

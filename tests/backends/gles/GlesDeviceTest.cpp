@@ -84,7 +84,8 @@ TEST_F(GlesDeviceTest, ASkyThatShowsAnotherCamerasPictureLiesBehindTheSolidsAndU
     earlier->SetTargetTexture(MakeShared<RenderTexture>(8, 8));
     const auto sky = MakeShared<Material>(Shader::Find("Engine/Copy"));
     sky->SetMainTexture(earlier->TargetTexture());
-    AddCamera("clearMode: Sky")->SetSky(sky);
+    const Handle<Camera> camera = AddCamera("clearMode: Sky");
+    camera->SetSky(sky);
     AddSquare("Solid", "#00FF00", "position: [-0.5, 0, 900], scale: [1, 2, 1]");
     AddSquare("Glass", "#0000FF80", "position: [0, 0, 2], scale: [1, 0.5, 1]");
     for (int frame = 0; frame < 2; ++frame) {
@@ -94,6 +95,13 @@ TEST_F(GlesDeviceTest, ASkyThatShowsAnotherCamerasPictureLiesBehindTheSolidsAndU
         EXPECT_THAT(shot.At(24, 32), IsRgb(0, 127, 128));
         EXPECT_THAT(shot.At(40, 32), IsRgb(127, 0, 128));
     }
+
+    // Straight into a target without depth, the sky can only come first.
+    camera->SetAntialiasing(false);
+    camera->SetTargetTexture(MakeShared<RenderTexture>(64, 64, RenderTextureOptions{.depth = false}));
+    Step();
+    EXPECT_THAT(camera->TargetTexture()->Pixels().At(8, 8), IsRgb(0, 255, 0));
+    EXPECT_THAT(camera->TargetTexture()->Pixels().At(56, 8), IsRgb(255, 0, 0));
 }
 
 TEST_F(GlesDeviceTest, APictureThatFillsTheScreenLooksAsDrawnOverWhateverLiesUnder) {
