@@ -21,7 +21,7 @@ namespace {
 constexpr GLenum ReversedOrder = 0x80E1;
 
 /// After about a millisecond of sorting triangles into tiles, the rasteriser gets those to draw. Handing over a second
-/// time in the same target made the frame slower, not faster.
+/// time in the same target made the frame no faster.
 constexpr std::size_t HandOverAfter = 8000;
 
 /// Passes once the rasteriser has drawn all that it was given before it was set.
