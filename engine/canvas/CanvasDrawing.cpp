@@ -16,29 +16,24 @@
 namespace Vantel {
 namespace {
 
-/// Upright, drawn with a plain material of its own, and over all of the screen to within `slack` pixels.
-bool LiesOverScreen(const CanvasItem& item, float scale, float slack) {
+/// Upright, and drawn with a plain material of its own.
+bool IsPlainAndUpright(const CanvasItem& item) {
     // Turned, the box around it would be larger than it is.
     const bool upright = item.toCanvas[0].y == 0 && item.toCanvas[1].x == 0;
     const Shared<Material> material = item.graphic->MaterialForDrawing();
-    if (!upright || material != item.graphic->GetMaterial() || material->GetShader() != EngineShader("UI/Default")) {
-        return false;
-    }
-    const Rect bounds = item.Bounds();
-    return glm::all(glm::lessThanEqual(bounds.Min() * scale, Vec2{slack})) &&
-           glm::all(glm::greaterThanEqual(bounds.Max() * scale, Screen::Size() - slack));
+    return upright && material == item.graphic->GetMaterial() && material->GetShader() == EngineShader("UI/Default");
 }
 
 /// A raw image that shows all of its texture on all of the screen, the right way up and untinted.
 bool FillsScreen(const CanvasItem& item, float scale) {
     const auto* image = dynamic_cast<const RawImage*>(item.graphic.Get());
+    if (!image || !image->GetTexture() || image->UvRect() != Rect{0, 0, 1, 1} || !IsPlainAndUpright(item)) return false;
     const Rect bounds = item.Bounds();
-    constexpr float Slack = 1e-3f;
-    return image && image->GetTexture() && image->UvRect() == Rect{0, 0, 1, 1} && item.toCanvas[0].x > 0 &&
-           item.toCanvas[1].y > 0 && item.state.tint == Color::White && image->GetColor() == Color::White &&
-           image->GetMaterial()->GetColor() == Color::White && LiesOverScreen(item, scale, Slack) &&
-           glm::all(glm::greaterThanEqual(bounds.Min() * scale, Vec2{-Slack})) &&
-           glm::all(glm::lessThanEqual(bounds.Max() * scale, Screen::Size() + Slack));
+    const Vec2 slack{1e-3f};
+    return item.toCanvas[0].x > 0 && item.toCanvas[1].y > 0 && item.state.tint == Color::White &&
+           image->GetColor() == Color::White && image->GetMaterial()->GetColor() == Color::White &&
+           glm::all(glm::lessThanEqual(glm::abs(bounds.Min() * scale), slack)) &&
+           glm::all(glm::lessThanEqual(glm::abs(bounds.Max() * scale - Screen::Size()), slack));
 }
 
 } // namespace
@@ -78,9 +73,15 @@ std::optional<Mat4> CanvasDrawing::PlacementIn(const DrawList& view) const {
 bool CanvasDrawing::HidesScreen() {
     if (!_canvas.IsOverlay()) return false;
     return std::ranges::any_of(_canvas.Tree().Items(), [&](const CanvasItem& item) {
+        if (item.state.tint.a < 1 || !item.graphic->IsOpaque() || item.graphic->GetMaterial()->GetColor().a < 1 ||
+            !IsPlainAndUpright(item)) {
+            return false;
+        }
         // A quarter of a pixel short of the edge still covers the middle of every pixel.
-        return item.state.tint.a >= 1 && item.graphic->IsOpaque() && item.graphic->GetMaterial()->GetColor().a >= 1 &&
-               LiesOverScreen(item, _canvas.ScaleFactor(), 0.25f);
+        const Rect bounds = item.Bounds();
+        const float scale = _canvas.ScaleFactor();
+        return glm::all(glm::lessThanEqual(bounds.Min() * scale, Vec2{0.25f})) &&
+               glm::all(glm::greaterThanEqual(bounds.Max() * scale, Screen::Size() - 0.25f));
     });
 }
 
