@@ -20,9 +20,10 @@ namespace {
 /// GL_BGRA_EXT, the order in which some drivers keep their framebuffers.
 constexpr GLenum ReversedOrder = 0x80E1;
 
-/// After about a millisecond of sorting triangles into tiles, the rasteriser gets those to draw. Handing over a second
-/// time in the same target made the frame no faster.
-constexpr std::size_t HandOverAfter = 8000;
+/// After about half a millisecond of sorting triangles into tiles, the rasteriser gets those to draw, mostly the sky,
+/// the sea and the first meshes, while the rest are sorted. A target of a few thousand triangles is quicker drawn in
+/// one share, and no target was quicker handed over a second time.
+constexpr std::size_t HandOverAfter = 6500;
 
 /// Passes once the rasteriser has drawn all that it was given before it was set.
 class Fence {
