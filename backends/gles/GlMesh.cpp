@@ -39,8 +39,9 @@ void GlMesh::Draw(const Mesh& mesh, std::size_t part) {
         Send(GL_ARRAY_BUFFER, mesh.GetGeometry().vertices);
         Send(GL_ELEMENT_ARRAY_BUFFER, mesh.GetGeometry().indices);
     }
-    const auto [first, count] = mesh.Parts().at(part);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, BufferOffset(first * sizeof(GLuint)));
+    const Mesh::Part& range = mesh.Parts().at(part);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                   BufferOffset(range.first * sizeof(GLuint)));
 }
 
 } // namespace Vantel::Gles

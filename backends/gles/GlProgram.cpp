@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/runtime/Log.h"
 
 namespace Vantel::Gles {
@@ -74,6 +75,9 @@ void main() { oColor = shade(); }
 std::string FragmentShader(const Shader& shader, GlProgram::Variant variant) {
     std::string text = fmt::format("#version 300 es\n#define TEXTURED {:d}\n#define LAMPS {}\nprecision highp float;\n",
                                    variant.textured, variant.lamps);
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+        text += fmt::format("#define UV1_{}_ON {:d}\n", "XYZ"[channel], (variant.uv1Channels >> channel & 1U) != 0);
+    }
     for (std::size_t i = 0; i < shader.Switches().size(); ++i) {
         const std::string& name = shader.Properties()[shader.Switches()[i]].name;
         text += fmt::format("#define {}_ON {:d}\n", name, (variant.switches >> i & 1U) != 0);
@@ -115,14 +119,15 @@ Vec4 ValueOf(const DrawCall& call, const ShaderProperty& property) {
 } // namespace
 
 GlProgram::Variant GlProgram::Variant::For(const DrawCall& call) {
-    const bool usesLamps = call.program.Passes().at(call.pass).usesLamps;
+    const ShaderPass& pass = call.program.Passes().at(call.pass);
     unsigned switches = 0;
     for (std::size_t i = 0; i < call.program.Switches().size(); ++i) {
         const ShaderProperty& property = call.program.Properties()[call.program.Switches()[i]];
         const Vec4 value = ValueOf(call, property);
         if (property.kind == PropertyKind::Float ? value.x != 0 : value != Vec4{0}) switches |= 1U << i;
     }
-    return {call.pass, call.mainTexture != nullptr, usesLamps ? call.view.lights.lampCount : 0, switches};
+    return {call.pass, call.mainTexture != nullptr, pass.usesLamps ? call.view.lights.lampCount : 0, switches,
+            pass.testsUv1 ? call.shape.Parts().at(call.part).uv1Channels : 0};
 }
 
 GlProgram::GlProgram(const Shader& shader, Variant variant) {

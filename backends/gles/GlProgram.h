@@ -20,6 +20,8 @@ public:
         std::size_t lamps;
         /// A bit for each of the shader's switches that is on.
         unsigned switches;
+        /// The channels of `uv1` that the part uses, where the pass asks.
+        unsigned uv1Channels;
 
         static Variant For(const DrawCall& call);
         auto operator<=>(const Variant&) const = default;

@@ -14,7 +14,7 @@ struct Vertex {
     Vec2 uv{};
     Color32 tint{255, 255, 255, 255};
     Vec3 normal{0, 0, -1};
-    /// Free for the shader. The lit shader reads self-illumination from x and dullness from y.
+    /// Free for the shader. The lit shader reads self-illumination from x and shine from y.
     Vec3 uv1{};
 };
 

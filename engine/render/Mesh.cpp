@@ -45,7 +45,7 @@ AssetContent Mesh::Pack(const std::vector<Geometry>& parts) {
 
 void Mesh::Load(AssetContent content, ReadContext&) {
     if (!content.fields.Find("vertices")) content.fields.Fail("a mesh needs a file of its own");
-    std::vector<IndexRange> parts;
+    std::vector<Part> parts;
     std::size_t indices = 0;
     for (const std::size_t triangles : ReadAs<std::vector<std::uint32_t>>(content.fields.At("triangles"))) {
         parts.push_back({indices, triangles * 3});
@@ -54,7 +54,7 @@ void Mesh::Load(AssetContent content, ReadContext&) {
     ByteView payload = content.payload;
     SetGeometry({TakeRaw<Vertex>(payload, ReadAs<std::uint32_t>(content.fields.At("vertices"))),
                  TakeRaw<std::uint32_t>(payload, indices)});
-    _parts = std::move(parts);
+    SetParts(std::move(parts));
 }
 
 void Mesh::SetGeometry(Geometry geometry) {
@@ -63,12 +63,23 @@ void Mesh::SetGeometry(Geometry geometry) {
         throw std::invalid_argument("A mesh's indices must make whole triangles of its own vertices");
     }
     _geometry = std::move(geometry);
-    _parts.assign(1, {0, _geometry.indices.size()});
+    SetParts({{0, _geometry.indices.size()}});
     _bounds.min = _bounds.max = _geometry.vertices.empty() ? Vec3{} : _geometry.vertices[0].position;
     for (const Vertex& vertex : _geometry.vertices) {
         _bounds = {glm::min(_bounds.min, vertex.position), glm::max(_bounds.max, vertex.position)};
     }
     Revise();
+}
+
+void Mesh::SetParts(std::vector<Part> parts) {
+    for (Part& part : parts) {
+        part.uv1Channels = 0;
+        for (std::size_t i = part.first; i < part.first + part.count; ++i) {
+            const Vec3& uv1 = _geometry.vertices[_geometry.indices[i]].uv1;
+            for (int channel = 0; channel < 3; ++channel) part.uv1Channels |= (uv1[channel] != 0 ? 1U : 0U) << channel;
+        }
+    }
+    _parts = std::move(parts);
 }
 
 Geometry Mesh::Recycle() {

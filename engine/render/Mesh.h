@@ -11,9 +11,12 @@ namespace Vantel {
 /// Its triangles fall into one or more consecutive parts, each of which may have a material of its own.
 class Mesh final : public Asset, public DeviceResource {
 public:
-    struct IndexRange {
+    struct Part {
         std::size_t first;
         std::size_t count;
+        /// Bit i is set where some vertex of the part has a channel i of `uv1` other than 0, so that a shader can be
+        /// compiled without what those would drive.
+        unsigned uv1Channels = 0;
     };
 
     Mesh() = default;
@@ -29,12 +32,14 @@ public:
     /// Empties the mesh and hands out its memory, to be filled and set again.
     Geometry Recycle();
 
-    const std::vector<IndexRange>& Parts() const { return _parts; }
+    const std::vector<Part>& Parts() const { return _parts; }
     const Bounds& GetBounds() const { return _bounds; }
 
 private:
+    void SetParts(std::vector<Part> parts);
+
     Geometry _geometry;
-    std::vector<IndexRange> _parts;
+    std::vector<Part> _parts;
     Bounds _bounds;
 };
 

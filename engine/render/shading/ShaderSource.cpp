@@ -117,6 +117,7 @@ private:
         ShaderPass& pass = _source.passes.back();
         if (pass.code.find("shade(") == std::string::npos) Fail("The pass defines no shade()");
         pass.usesLamps = pass.code.find("lampLight") != std::string::npos;
+        pass.testsUv1 = pass.code.find("UV1_") != std::string::npos;
     }
 
     ShaderSource _source;

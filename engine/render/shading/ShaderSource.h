@@ -29,6 +29,9 @@ struct ShaderPass {
     std::string code;
     /// Whether the code calls `lampLight`: only then are the lamps worth sending.
     bool usesLamps = false;
+    /// Whether the code tests `#if UV1_X_ON` (and `_Y_`, `_Z_`): whether some vertex of the mesh's part has that
+    /// channel of `vUv1` other than 0. Only then is it compiled for each way that the parts use them.
+    bool testsUv1 = false;
 };
 
 /// A shader's text is malformed.

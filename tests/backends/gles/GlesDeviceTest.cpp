@@ -374,6 +374,37 @@ vec4 shade() {
     }
 }
 
+/// A mesh's part says which channels of uv1 it uses; the packer writes a part's glow in x and its shine in y, and
+/// nothing that glows fully shines.
+TEST_F(GlesDeviceTest, AShaderIsCompiledForTheChannelsOfUv1ThatEachPartUses) {
+    AddAsset("Channels.shader", R"(@name Channels
+vec4 shade() { return vec4(float(UV1_X_ON), float(UV1_Y_ON), 1.0, 1.0); })");
+    AddAsset("Dull.yaml", "{type: Mesh, shape: Quad, matte: 1}");
+    AddAsset("Glowing.yaml", "{type: Mesh, shape: Quad, glow: 1}");
+    AddAsset("Faint.yaml", "{type: Mesh, shape: Quad, glow: 0.5, matte: 0.5}");
+    AddCamera("antialiasing: false");
+    const struct {
+        std::string_view mesh;
+        int x, y;
+        Color32 color;
+    } cases[] = {
+        {"Square", 16, 48, {0, 255, 255, 255}},
+        {"Dull", 48, 48, {0, 0, 255, 255}},
+        {"Glowing", 16, 16, {255, 0, 255, 255}},
+        {"Faint", 48, 16, {255, 255, 255, 255}},
+    };
+    for (const auto& square : cases) {
+        Make(
+            fmt::format("{{Transform: {{position: [{}, {}, 1], scale: 0.5}}, MeshRenderer: {{mesh: {}, material: "
+                        "{{shader: Channels}}}}}}",
+                        square.x < 32 ? -0.5 : 0.5, square.y < 32 ? -0.5 : 0.5, square.mesh));
+    }
+    const Pixmap shot = Shoot();
+    for (const auto& square : cases) {
+        EXPECT_THAT(shot.At(square.x, square.y), IsRgb(square.color.r, square.color.g, square.color.b)) << square.mesh;
+    }
+}
+
 TEST_F(GlesDeviceTest, AShaderThatDoesNotCompileIsLoggedOnceWithItsLine) {
     const Material broken{MakeShared<Shader>("@name Broken\n\nvec4 shade() { return nothing; }")};
     Painter::Get().DrawQuad(broken);
@@ -383,10 +414,15 @@ TEST_F(GlesDeviceTest, AShaderThatDoesNotCompileIsLoggedOnceWithItsLine) {
 
 TEST_F(GlesDeviceTest, EveryShippedShaderCompiles) {
     const auto picture = MakeShared<Texture>(1, 1);
+    Geometry quad;
+    quad.AddQuad({0, 0, 1, 1});
+    for (Vertex& vertex : quad.vertices) vertex.uv1 = Vec3{1};
+    const Mesh everyChannel{std::move(quad)};
     int shaders = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator{Testing::SourceFolder() / "assets"}) {
         if (file.path().extension() != ".shader") continue;
-        // With all its switches on, and with all off.
+        // With all its switches on, and with all off; on a part that uses every channel of uv1, and on one that
+        // uses none.
         Material material{MakeShared<Shader>(AsText(Files::Read(file)))};
         const Shader& shader = *material.GetShader();
         for (const float value : {1.0f, 0.0f}) {
@@ -394,6 +430,7 @@ TEST_F(GlesDeviceTest, EveryShippedShaderCompiles) {
                 material.SetVector(shader.Properties()[place].name, Vec4{value});
             }
             Painter::Get().Blit(picture, {}, material);
+            Painter::Get().DrawMesh(everyChannel, Mat4{1}, material);
         }
         ++shaders;
     }

@@ -26,6 +26,23 @@ TEST(Geometry, ClippingCutsThePictureWithTheTriangles) {
     }
 }
 
+TEST(Mesh, EachPartNotesTheChannelsOfUv1ThatItsVerticesUse) {
+    Geometry plain;
+    plain.AddQuad({0, 0, 1, 1});
+    Geometry marked = plain;
+    marked.vertices[2].uv1 = {0, 0, -0.5f};
+    marked.vertices[3].uv1 = {2, 0, 0};
+    ReadContext context;
+    Mesh mesh;
+    mesh.Load(Mesh::Pack({plain, marked, plain}), context);
+    ASSERT_EQ(mesh.Parts().size(), 3);
+    EXPECT_EQ(mesh.Parts()[0].uv1Channels, 0U);
+    EXPECT_EQ(mesh.Parts()[1].uv1Channels, 0b101U);
+    EXPECT_EQ(mesh.Parts()[2].uv1Channels, 0U);
+    mesh.SetGeometry(marked);
+    EXPECT_EQ(mesh.Parts().at(0).uv1Channels, 0b101U);
+}
+
 TEST(Mesh, DamagedContentIsRefused) {
     Geometry quad;
     quad.AddQuad({0, 0, 1, 1});

@@ -9,7 +9,7 @@ AssetContent CookMesh(const Source& source) {
     return Mesh::Pack(ComposeModel(source.document));
 }
 
-const bool registered = RegisterCooker({"Mesh", 1, CookMesh});
+const bool registered = RegisterCooker({"Mesh", 2, CookMesh});
 
 } // namespace
 } // namespace Vantel::Packer

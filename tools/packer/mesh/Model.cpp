@@ -88,7 +88,8 @@ void Paint(Geometry& geometry, const Finish& finish) {
     for (Vertex& vertex : geometry.vertices) {
         const float height = InverseLerp(low.position.y, high.position.y, vertex.position.y);
         vertex.tint = Color32::From(Lerp(finish.color, finish.topColor.value_or(finish.color), height));
-        vertex.uv1 = {finish.glow, finish.matte, 0};
+        // What glows fully shows only its own light, so its shine would be worked out for nothing.
+        vertex.uv1 = {finish.glow, finish.glow >= 1 ? 0 : 1 - finish.matte, 0};
     }
 }
 
