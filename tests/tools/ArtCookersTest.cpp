@@ -45,6 +45,19 @@ TEST(Model, EverySolidIsClosedAndFacesOutwards) {
     for (const auto& [yaml, volume] : solids) EXPECT_NEAR(Volume(Model(yaml).at(0)), volume, volume * 0.025f) << yaml;
 }
 
+/// Cut in the part's own space, before it is placed, and after its colours are laid on by its whole height.
+TEST(Model, WhatLiesWhollyBelowAPartsHiddenHeightIsLeftOut) {
+    const Geometry box = Model("{shape: Box, topColor: '#000000', position: [0, 5, 0], hiddenBelow: 0.4}").at(0);
+    EXPECT_EQ(box.indices.size(), 10 * 3);
+    EXPECT_EQ(box.vertices.size(), 20);
+    const auto [low, high] = std::ranges::minmax(box.vertices, {}, [](const Vertex& v) { return v.position.y; });
+    EXPECT_EQ(low.position.y, 4.5f);
+    EXPECT_EQ(low.tint, (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(high.tint, (Color32{0, 0, 0, 255}));
+    for (const std::uint32_t index : box.indices) EXPECT_LT(index, box.vertices.size());
+    EXPECT_TRUE(Model("{shape: Box, hiddenBelow: 0.6}").at(0).Empty());
+}
+
 TEST(Model, AFaultIsReportedAtItsPart) {
     for (const std::string part : {"{shape: Ball}", "{shape: Box, colour: 1}", "{radius: 2}", "{shape: Lathe}",
                                    "{shape: Sphere, segments: 0}", "{shape: Sphere, repeat: {count: 60000}}"}) {

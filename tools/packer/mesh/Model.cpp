@@ -1,6 +1,7 @@
 #include "tools/packer/mesh/Model.h"
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include "engine/math/Matrix.h"
@@ -70,6 +71,7 @@ struct Part : Primitive, Finish {
         type.Field("scale", &Part::scale);
         type.Field("repeat", &Part::repeat);
         type.Field("mirror", &Part::mirror);
+        type.Field("hiddenBelow", &Part::hiddenBelow);
         type.Field("parts", &Part::parts);
     }
 
@@ -80,6 +82,7 @@ struct Part : Primitive, Finish {
     Vec3 scale{1};
     Data repeat;
     std::optional<AxisName> mirror;
+    std::optional<float> hiddenBelow;
     Data parts;
 };
 
@@ -91,6 +94,27 @@ void Paint(Geometry& geometry, const Finish& finish) {
         // What glows fully shows only its own light, so its shine would be worked out for nothing.
         vertex.uv1 = {finish.glow, finish.glow >= 1 ? 0 : 1 - finish.matte, 0};
     }
+}
+
+/// Leaves out the triangles that lie wholly below `height`, and the corners that only they had.
+void CutBelow(Geometry& geometry, float height) {
+    std::vector<std::uint32_t> kept;
+    for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t k) { return geometry.vertices[geometry.indices[i + k]].position.y; };
+        if (std::max({corner(0), corner(1), corner(2)}) < height) continue;
+        for (std::size_t k = 0; k < 3; ++k) kept.push_back(geometry.indices[i + k]);
+    }
+    constexpr auto unused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> renumbered(geometry.vertices.size(), unused);
+    std::vector<Vertex> vertices;
+    for (std::uint32_t& index : kept) {
+        if (renumbered[index] == unused) {
+            renumbered[index] = static_cast<std::uint32_t>(vertices.size());
+            vertices.push_back(geometry.vertices[index]);
+        }
+        index = renumbered[index];
+    }
+    geometry = {std::move(vertices), std::move(kept)};
 }
 
 Geometry Transformed(Geometry geometry, const Mat4& matrix) {
@@ -118,6 +142,10 @@ public:
         try {
             content.back() = Surface(part);
             for (const Data& child : part.parts.Items()) Merge(content, Compose(child, part), Mat4{1});
+            // What stands in water or in the ground hides this, and a smoothed picture would shade it all the same.
+            if (part.hiddenBelow) {
+                for (Geometry& slot : content) CutBelow(slot, *part.hiddenBelow);
+            }
             Slots placed;
             for (const Mat4& place : Places(part)) Merge(placed, content, place);
             return placed;
