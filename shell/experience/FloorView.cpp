@@ -22,7 +22,7 @@ void FloorView::OnCreate() {
     _restPosition = GetTransform().LocalPosition();
     _restRotation = GetTransform().LocalRotation();
     _restFieldOfView = _camera->FieldOfView();
-    _restSky = _camera->Sky();
+    _restClearMode = _camera->GetClearMode();
 }
 
 void FloorView::OnLateStep() {
@@ -40,6 +40,7 @@ void FloorView::LookThrough(const Camera& phone, float floorHeight) {
     _room->SetMainTexture(phone.TargetTexture());
     _camera->SetFieldOfView(phone.FieldOfView());
     _camera->SetSky(_room);
+    _camera->SetClearMode(ClearMode::Sky);
     _backdrop->SetActive(false);
 }
 
@@ -47,7 +48,7 @@ void FloorView::LookFromAbove() {
     GetTransform().SetLocalPosition(_restPosition);
     GetTransform().SetLocalRotation(_restRotation);
     _camera->SetFieldOfView(_restFieldOfView);
-    _camera->SetSky(_restSky);
+    _camera->SetClearMode(_restClearMode);
     _backdrop->SetActive(true);
 }
 

@@ -8,7 +8,8 @@ namespace Pelmar {
 class User;
 
 /// Stands a 6DoF experience on the real floor. While tracking runs, the camera beside it leaves its place above the
-/// user to look through the phone, at the user's scale, with the AR camera's picture in place of the backdrop.
+/// user to look through the phone, at the user's scale, with the AR camera's picture as its sky in place of the
+/// backdrop.
 class FloorView final : public Vantel::Component {
 public:
     static void Describe(Vantel::Type<FloorView>& type);
@@ -28,7 +29,7 @@ private:
     Vantel::Vec3 _restPosition;
     Vantel::Quat _restRotation;
     float _restFieldOfView = 0;
-    Vantel::Shared<Vantel::Material> _restSky;
+    Vantel::ClearMode _restClearMode = Vantel::ClearMode::SolidColor;
 };
 
 } // namespace Pelmar

@@ -1,6 +1,6 @@
-// A camera's sky: a gradient, a glow at the horizon and round the key light, and stars.
+// A camera's sky: a gradient, a glow at the horizon and round the key light, and stars. On a backdrop, which lies
+// behind all else, it adds the mesh's colours as a haze.
 @name Sky
-@depth off
 @cull none
 @color _Zenith 0.01 0.02 0.06 1
 @color _Horizon 0.03 0.16 0.28 1
@@ -8,8 +8,10 @@
 @color _Sun 0 0 0 0      // its alpha is not used
 @float _Stars 0.7
 @float _StarsFrom 0  // 0 is the horizon; -1 has them all round
+@float _Haze 0
 @switch _Sun
 @switch _Stars
+@switch _Haze
 
 vec4 shade() {
     vec3 direction = normalize(vWorld - uEye);
@@ -28,6 +30,10 @@ vec4 shade() {
     vec3 offset = fract(place) - 0.2 - 0.6 * noise;
     float star = max(1.0 - dot(offset, offset) * 45.0, 0.0) * fract(noise.x * 37.0);
     color += vec3(0.75, 0.87, 1.0) * star * star * _Stars * 1.5 * (1.0 - haze) * step(_StarsFrom, direction.y);
+#endif
+
+#if _Haze_ON
+    color += vColor.rgb * _Haze;
 #endif
 
     // Less than one level of grain hides the bands of so dark a gradient.
