@@ -17,6 +17,7 @@ vec4 shade() {
     toEye *= inversesqrt(distanceSquared);
     float facing = dot(normal, toEye);
     float grazing = 1.0 - clamp(facing, 0.0, 1.0);
+
     // The key wraps a little round the form, which stands in for bounced light.
     float lit = clamp(dot(normal, uToKey) * 0.85 + 0.15, 0.0, 1.0);
     vec3 diffuse = mix(uGround, uSky, normal.y * 0.5 + 0.5) + uKey * lit * 0.8 + lampLight(normal);
