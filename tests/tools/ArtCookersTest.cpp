@@ -37,6 +37,7 @@ TEST(Model, EverySolidIsClosedAndFacesOutwards) {
         {"{shape: Cone, radius: 1, height: 3}", Pi},
         {"{shape: Capsule, radius: 1, height: 3}", 7 * Pi / 3},
         {"{shape: Torus, radius: 2, thickness: 1}", 0.935f * Pi * Pi},
+        {"{shape: Torus, radius: 2, thickness: 1, segments: 64, tubeSegments: 4}", 0.5f * 4 * Pi * 0.998f},
         {"{shape: Lathe, points: [[0, 0], [1, 0], [1, 1], [0, 1]]}", Pi},
         {"{shape: Extrusion, points: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], thickness: 1, round: 0.05}", 3},
         {"{shape: Tube, path: [[0, 0, 0], [0, 1, 0], [0, 2, 0]], thickness: 2, segments: 32}", 2 * Pi},
@@ -59,8 +60,9 @@ TEST(Model, WhatLiesWhollyBelowAPartsHiddenHeightIsLeftOut) {
 }
 
 TEST(Model, AFaultIsReportedAtItsPart) {
-    for (const std::string part : {"{shape: Ball}", "{shape: Box, colour: 1}", "{radius: 2}", "{shape: Lathe}",
-                                   "{shape: Sphere, segments: 0}", "{shape: Sphere, repeat: {count: 60000}}"}) {
+    for (const std::string part :
+         {"{shape: Ball}", "{shape: Box, colour: 1}", "{radius: 2}", "{shape: Lathe}", "{shape: Sphere, segments: 0}",
+          "{shape: Torus, tubeSegments: 2}", "{shape: Sphere, repeat: {count: 60000}}"}) {
         EXPECT_THAT([&] { Model("parts:\n  - {shape: Box}\n  - " + part); },
                     testing::ThrowsMessage<DataError>(testing::HasSubstr("Model.yaml:3")))
             << part;

@@ -45,7 +45,10 @@ Outline Profile(const Primitive& solid, int segments) {
         case Shape::Capsule: return CapsuleProfile(solid, segments);
         case Shape::Cylinder: return CylinderProfile(solid, solid.topRadius.value_or(solid.radius));
         case Shape::Cone: return CylinderProfile(solid, solid.topRadius.value_or(0));
-        case Shape::Torus: return {Outline::Arc({solid.radius, 0}, solid.thickness / 2, 0, 360, PipeSegments), true};
+        case Shape::Torus: {
+            const int sides = solid.tubeSegments.value_or(PipeSegments);
+            return {Outline::Arc({solid.radius, 0}, solid.thickness / 2, 0, 360, sides), true};
+        }
         case Shape::Disc: return {{{solid.radius, 0}, {solid.innerRadius, 0}}, false};
         default: return Outline{solid.points, false}.Rounded(solid.round);
     }
@@ -67,11 +70,14 @@ void Primitive::Describe(Type<Primitive>& type) {
     type.Field("points", &Primitive::points);
     type.Field("path", &Primitive::path);
     type.Field("segments", &Primitive::segments);
+    type.Field("tubeSegments", &Primitive::tubeSegments);
 }
 
 Geometry Primitive::Build() const {
     if (segments && (*segments < 1 || *segments > MaxSegments))
         throw std::invalid_argument("segments must be from 1 to 512");
+    if (tubeSegments && (*tubeSegments < 3 || *tubeSegments > MaxSegments))
+        throw std::invalid_argument("tubeSegments must be from 3 to 512");
     if (arc.y <= arc.x || latitude.y <= latitude.x) throw std::invalid_argument("an arc or a latitude must rise");
     Geometry geometry;
     switch (shape) {

@@ -29,6 +29,8 @@ struct Primitive {
     std::vector<Vec2> points;
     std::vector<Vec3> path;
     std::optional<int> segments;
+    /// The sides of a torus's tube.
+    std::optional<int> tubeSegments;
 };
 
 } // namespace Vantel::Packer
