@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/canvas/RawImage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
@@ -34,6 +36,28 @@ public:
     Handle<SceneObject> AddSquare(std::string_view material, std::string_view tint, std::string_view transform) {
         return Make(fmt::format("{{Transform: {{{}}}, MeshRenderer: {{mesh: Square, material: {}, tint: '{}'}}}}",
                                 transform, material, tint));
+    }
+
+    /// What one quarter of the picture shows, and the colour of the pixel at `x`, `y` in it.
+    struct Quarter {
+        std::string_view mesh;
+        std::string_view material;
+        int x, y;
+        Color32 color;
+    };
+
+    /// Lays each quarter's mesh over that quarter of the picture, and checks the colour that each shows.
+    void ExpectQuarters(std::span<const Quarter> quarters) {
+        for (const Quarter& quarter : quarters) {
+            Make(fmt::format(
+                "{{Transform: {{position: [{}, {}, 1], scale: 0.5}}, MeshRenderer: {{mesh: {}, material: {}}}}}",
+                quarter.x < 32 ? -0.5 : 0.5, quarter.y < 32 ? -0.5 : 0.5, quarter.mesh, quarter.material));
+        }
+        const Pixmap shot = Shoot();
+        for (const Quarter& quarter : quarters) {
+            EXPECT_THAT(shot.At(quarter.x, quarter.y), IsRgb(quarter.color.r, quarter.color.g, quarter.color.b))
+                << quarter.mesh << " " << quarter.material;
+        }
     }
 };
 
@@ -352,26 +376,13 @@ vec4 shade() {
     return color;
 })");
     AddCamera("antialiasing: false");
-    const struct {
-        std::string_view material;
-        int x, y;
-        Color32 color;
-    } cases[] = {
-        {"{shader: Switched}", 16, 48, {0, 0, 255, 255}},
-        {"{shader: Switched, _Red: 0.25}", 48, 48, {255, 0, 255, 255}},
-        {"{shader: Switched, _Green: [0, 0, 0, 1]}", 16, 16, {0, 255, 255, 255}},
-        {"{shader: Switched, _Red: -1, _Green: [0, 0, 0, 0]}", 48, 16, {255, 0, 255, 255}},
+    const Quarter quarters[] = {
+        {"Square", "{shader: Switched}", 16, 48, {0, 0, 255, 255}},
+        {"Square", "{shader: Switched, _Red: 0.25}", 48, 48, {255, 0, 255, 255}},
+        {"Square", "{shader: Switched, _Green: [0, 0, 0, 1]}", 16, 16, {0, 255, 255, 255}},
+        {"Square", "{shader: Switched, _Red: -1, _Green: [0, 0, 0, 0]}", 48, 16, {255, 0, 255, 255}},
     };
-    for (const auto& square : cases) {
-        AddSquare(
-            square.material, "#FFFFFF",
-            fmt::format("position: [{}, {}, 1], scale: 0.5", square.x < 32 ? -0.5 : 0.5, square.y < 32 ? -0.5 : 0.5));
-    }
-    const Pixmap shot = Shoot();
-    for (const auto& square : cases) {
-        EXPECT_THAT(shot.At(square.x, square.y), IsRgb(square.color.r, square.color.g, square.color.b))
-            << square.material;
-    }
+    ExpectQuarters(quarters);
 }
 
 /// A mesh's part says which channels of uv1 it uses; the packer writes a part's glow in x and its shine in y, and
@@ -383,26 +394,13 @@ vec4 shade() { return vec4(float(UV1_X_ON), float(UV1_Y_ON), 1.0, 1.0); })");
     AddAsset("Glowing.yaml", "{type: Mesh, shape: Quad, glow: 1}");
     AddAsset("Faint.yaml", "{type: Mesh, shape: Quad, glow: 0.5, matte: 0.5}");
     AddCamera("antialiasing: false");
-    const struct {
-        std::string_view mesh;
-        int x, y;
-        Color32 color;
-    } cases[] = {
-        {"Square", 16, 48, {0, 255, 255, 255}},
-        {"Dull", 48, 48, {0, 0, 255, 255}},
-        {"Glowing", 16, 16, {255, 0, 255, 255}},
-        {"Faint", 48, 16, {255, 255, 255, 255}},
+    const Quarter quarters[] = {
+        {"Square", "{shader: Channels}", 16, 48, {0, 255, 255, 255}},
+        {"Dull", "{shader: Channels}", 48, 48, {0, 0, 255, 255}},
+        {"Glowing", "{shader: Channels}", 16, 16, {255, 0, 255, 255}},
+        {"Faint", "{shader: Channels}", 48, 16, {255, 255, 255, 255}},
     };
-    for (const auto& square : cases) {
-        Make(
-            fmt::format("{{Transform: {{position: [{}, {}, 1], scale: 0.5}}, MeshRenderer: {{mesh: {}, material: "
-                        "{{shader: Channels}}}}}}",
-                        square.x < 32 ? -0.5 : 0.5, square.y < 32 ? -0.5 : 0.5, square.mesh));
-    }
-    const Pixmap shot = Shoot();
-    for (const auto& square : cases) {
-        EXPECT_THAT(shot.At(square.x, square.y), IsRgb(square.color.r, square.color.g, square.color.b)) << square.mesh;
-    }
+    ExpectQuarters(quarters);
 }
 
 TEST_F(GlesDeviceTest, AShaderThatDoesNotCompileIsLoggedOnceWithItsLine) {
