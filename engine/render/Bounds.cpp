@@ -6,6 +6,14 @@
 
 namespace Vantel {
 
+std::array<Vec3, 8> Bounds::Corners() const {
+    std::array<Vec3, 8> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = {(i & 1U) != 0 ? max.x : min.x, (i & 2U) != 0 ? max.y : min.y, (i & 4U) != 0 ? max.z : min.z};
+    }
+    return corners;
+}
+
 bool Bounds::InView(const Mat4& localToClip) const {
     const Vec4 center{Center(), 1};
     const Vec3 half = (max - min) / 2.0f;

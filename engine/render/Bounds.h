@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/math/Matrix.h"
 
 namespace Vantel {
@@ -10,6 +12,7 @@ struct Bounds {
     Vec3 max;
 
     Vec3 Center() const { return (min + max) / 2.0f; }
+    std::array<Vec3, 8> Corners() const;
 
     /// False when the box lies wholly beyond one side of a view. A box near a corner may pass though it is not seen.
     bool InView(const Mat4& localToClip) const;

@@ -9,6 +9,7 @@ class MeshRenderer final : public Renderer {
 public:
     static void Describe(Type<MeshRenderer>& type);
 
+    const Shared<Mesh>& GetMesh() const { return _mesh; }
     void SetMesh(Shared<Mesh> mesh) { _mesh = std::move(mesh); }
 
     /// Whether its bounds were in the view of any camera in the last frame that was rendered.
