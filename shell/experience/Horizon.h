@@ -6,8 +6,9 @@
 namespace Pelmar {
 
 /// Marks a ground that reaches so far that, seen from above it, it hides all that lies low enough: the sea round an
-/// island, a plain. The object's mesh is that ground. The box round the mesh gives the height of its top and, by the
-/// shorter of its sides, how far it reaches from the box's middle, so that a disc or a square counts in full.
+/// island, a plain. The object's mesh is that ground, whole and opaque. The box round the mesh gives the height of its
+/// top and, by half of its shorter side, how far it reaches from the box's middle: all of a disc, and of a square
+/// the disc inside it.
 class Horizon final : public Vantel::Component {
 public:
     static void Describe(Vantel::Type<Horizon>& type);
