@@ -14,6 +14,14 @@ std::array<Vec3, 8> Bounds::Corners() const {
     return corners;
 }
 
+Bounds Bounds::Transformed(const Mat4& localToWorld) const {
+    const Vec3 center{localToWorld * Vec4{Center(), 1}};
+    const Vec3 half = (max - min) / 2.0f;
+    const Vec3 extent = glm::abs(Vec3{localToWorld[0]}) * half.x + glm::abs(Vec3{localToWorld[1]}) * half.y +
+                        glm::abs(Vec3{localToWorld[2]}) * half.z;
+    return {center - extent, center + extent};
+}
+
 bool Bounds::InView(const Mat4& localToClip) const {
     const Vec4 center{Center(), 1};
     const Vec3 half = (max - min) / 2.0f;

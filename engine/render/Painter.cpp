@@ -25,11 +25,9 @@ constexpr float HairlineWidth = 2;
 Lighting LampsReaching(const Lighting& lights, const DrawItem& item) {
     Lighting reached = lights;
     reached.lampCount = 0;
-    const Bounds& box = item.mesh->GetBounds();
-    const Vec3 center{item.localToWorld * Vec4{box.Center(), 1}};
-    const Vec3 half = (box.max - box.min) / 2.0f;
-    const Vec3 extent = glm::abs(Vec3{item.localToWorld[0]}) * half.x + glm::abs(Vec3{item.localToWorld[1]}) * half.y +
-                        glm::abs(Vec3{item.localToWorld[2]}) * half.z;
+    const Bounds box = item.mesh->GetBounds().Transformed(item.localToWorld);
+    const Vec3 center = box.Center();
+    const Vec3 extent = (box.max - box.min) / 2.0f;
     for (std::size_t i = 0; i < lights.lampCount; ++i) {
         const Vec4& place = lights.lampPlaces[i];
         const Vec3 outside = glm::max(glm::abs(Vec3{place} - center) - extent, Vec3{0});

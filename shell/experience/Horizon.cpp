@@ -1,7 +1,6 @@
 #include "shell/experience/Horizon.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -45,13 +44,7 @@ float Horizon::HiddenBelow(Vec3 eye) const {
     const Handle<MeshRenderer> renderer = GetComponent<MeshRenderer>();
     if (!renderer || !renderer->IsActiveAndEnabled() || !renderer->GetMesh()) return -Pi / 2;
 
-    Vec3 low{std::numeric_limits<float>::max()};
-    Vec3 high{std::numeric_limits<float>::lowest()};
-    for (const Vec3& corner : renderer->GetMesh()->GetBounds().Corners()) {
-        const Vec3 world = GetTransform().ToWorld(corner);
-        low = glm::min(low, world);
-        high = glm::max(high, world);
-    }
+    const auto [low, high] = renderer->GetMesh()->GetBounds().Transformed(GetTransform().WorldMatrix());
 
     // A look that falls by `a` meets the ground at height / tan(a) away; within the reach, whichever way it turns.
     const float height = eye.y - high.y;
